@@ -1,0 +1,234 @@
+#include "app/board_window.h"
+
+#include "app/click_picture.h"
+#include "app/forms.h"
+#include "app/help_window.h"
+#include "app/module1.h"
+#include "app/product.h"
+#include "app/program_folder.h"
+#include "app/program_values.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+// Pictures larger than this are taken as damaged rather than shown.
+constexpr int kLargestPage = 2048;
+
+class Face : public QWidget {
+public:
+    Face(int puzzleNumber, QWidget* parent)
+        : QWidget(parent),
+          m_background(QStringLiteral(":/art/background_%1.png").arg(puzzleNumber))
+    {
+        setFixedSize(BoardWindow::kClientWidth, BoardWindow::kFaceHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (m_background.isNull())
+            painter.fillRect(rect(), QColor(0xF4, 0xEE, 0xDF));
+        else
+            painter.drawPixmap(0, 0, m_background);
+    }
+
+private:
+    QPixmap m_background;
+};
+
+QPixmap loadPicture(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kLargestPage || size.height() > kLargestPage)
+        return {};
+    return QPixmap::fromImageReader(&reader);
+}
+
+QPixmap missingPage(int page)
+{
+    QPixmap pixmap(250, 310);
+    pixmap.fill(QColor(0xFB, 0xF7, 0xEC));
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x8E, 0x1B, 0x1B));
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter,
+                     QObject::tr("Page %1 could not be loaded.").arg(page));
+    return pixmap;
+}
+
+} // namespace
+
+BoardWindow::BoardWindow(const FrameSpec& spec, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_spec(spec)
+{
+    setObjectName(QString::fromLatin1(spec.formName));
+    setWindowTitle(QString::fromLatin1(kTitleLine));
+    setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
+}
+
+BoardWindow::~BoardWindow() = default;
+
+void BoardWindow::Form_Load()
+{
+    // Window: a fixed client area of 786 x 494, the menu bar taking 20 of it.
+    buildMenus();
+    m_face = new Face(m_spec.puzzleNumber, this);
+    setCentralWidget(m_face);
+    setFixedSize(kClientWidth, kClientHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect whole = screen->geometry();
+        move(whole.x() + (whole.width() - kClientWidth) / 2,
+             whole.y() + (whole.height() - kClientHeight) / 2);
+    }
+
+    img_instruct = new ClickPicture(m_face);
+    img_instruct->setObjectName(QStringLiteral("img_instruct"));
+    img_instruct->setClickable(false);
+    img_instruct->setGeometry(17, 105, 250, 310);
+    img_instruct->setAccessibleName(tr("Instructions"));
+
+    btn_ON_L = QPixmap(QStringLiteral(":/art/arrow_left_lit.png"));
+    btn_OFF_L = QPixmap(QStringLiteral(":/art/arrow_left_unlit.png"));
+
+    img_arrowleft = new ClickPicture(m_face);
+    img_arrowleft->setObjectName(QStringLiteral("img_arrowleft"));
+    img_arrowleft->setGeometry(104, 439, 24, 22);
+    img_arrowleft->setPixmap(btn_OFF_L);
+    img_arrowleft->setEnabled(false);
+    img_arrowleft->setAccessibleName(tr("Previous page"));
+    connect(img_arrowleft, &ClickPicture::clicked, this, &BoardWindow::img_arrowleft_DragDrop);
+
+    img_arrowright = new ClickPicture(m_face);
+    img_arrowright->setObjectName(QStringLiteral("img_arrowright"));
+    img_arrowright->setGeometry(136, 439, 24, 22);
+    img_arrowright->setPixmap(QPixmap(QStringLiteral(":/art/arrow_right_lit.png")));
+    img_arrowright->setAccessibleName(tr("Next page"));
+    connect(img_arrowright, &ClickPicture::clicked, this, &BoardWindow::img_arrowright_DragDrop);
+
+    placeOwnControls();
+
+    const QIcon icon(programPath(QStringLiteral("SOUND/puzmisc.ico")));
+    if (!icon.availableSizes().isEmpty())
+        setWindowIcon(icon);
+
+    if (m_spec.loadsClickSound) {
+        if (!ReadTextFile(programPath(QStringLiteral("SOUND/CLICK.WAV")).toStdString(), ClickSound))
+            ClickSound.clear();
+    }
+
+    startFirstGame();
+}
+
+void BoardWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setFixedHeight(kClientHeight - kFaceHeight);
+
+    mnu_file = bar->addMenu(tr("&File"));
+    mnu_file->setObjectName(QStringLiteral("mnu_file"));
+    mnu_new = mnu_file->addAction(tr("&New Game"), this, &BoardWindow::mnu_new_Click);
+    mnu_new->setObjectName(QStringLiteral("mnu_new"));
+    for (std::size_t i = 0; i < m_spec.puzzleEntries.size(); ++i) {
+        mnu_file->addSeparator()->setObjectName(QString::fromLatin1(m_spec.separators[i]));
+        const PuzzleMenuEntry& entry = m_spec.puzzleEntries[i];
+        const int target = entry.target;
+        QAction* action = mnu_file->addAction(QString::fromLatin1(entry.caption), this,
+                                              [target] { Forms::switchTo(target); });
+        action->setObjectName(QString::fromLatin1(entry.name));
+    }
+    mnu_file->addSeparator()->setObjectName(QString::fromLatin1(m_spec.separators.back()));
+    mnu_exit = mnu_file->addAction(tr("E&xit"), this, &BoardWindow::mnu_exit_Click);
+    mnu_exit->setObjectName(QStringLiteral("mnu_exit"));
+
+    mnu_help = bar->addMenu(tr("&Help"));
+    mnu_help->setObjectName(QStringLiteral("mnu_help"));
+    mnu_about = mnu_help->addAction(QString::fromLatin1(m_spec.aboutCaption), this,
+                                    &BoardWindow::mnu_about_Click);
+    mnu_about->setObjectName(QStringLiteral("mnu_about"));
+}
+
+void BoardWindow::frameNewGameSteps()
+{
+    CurrentPage = 1;
+    PuzzleNumber = m_spec.puzzleNumber;
+    img_arrowleft->setEnabled(false);
+    img_arrowleft->setPixmap(btn_OFF_L);
+    showPage(1);
+}
+
+void BoardWindow::showPage(int page)
+{
+    const QString path = programPath(QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page));
+    QPixmap picture = loadPicture(path);
+    if (picture.isNull())
+        picture = missingPage(page);
+    // The panel takes the size of the page it shows.
+    img_instruct->resize(picture.size());
+    img_instruct->setPixmap(picture);
+}
+
+void BoardWindow::img_arrowright_DragDrop()
+{
+    CurrentPage = static_cast<std::int16_t>(CurrentPage + 1);
+    if (CurrentPage > m_spec.lastPage)
+        CurrentPage = 1;
+    if (CurrentPage > 1 && !img_arrowleft->isEnabled()) {
+        img_arrowleft->setPixmap(btn_ON_L);
+        img_arrowleft->setEnabled(true);
+    }
+    showPage(CurrentPage);
+}
+
+void BoardWindow::img_arrowleft_DragDrop()
+{
+    if (CurrentPage <= 1)
+        CurrentPage = m_spec.lastPage;
+    else
+        CurrentPage = static_cast<std::int16_t>(CurrentPage - 1);
+    showPage(CurrentPage);
+}
+
+void BoardWindow::mnu_new_Click()
+{
+    InitNewGame();
+}
+
+void BoardWindow::mnu_about_Click()
+{
+    HelpWindow::showModal(this);
+}
+
+void BoardWindow::mnu_exit_Click()
+{
+    Forms::exitProgram();
+}
+
+void BoardWindow::unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    hide();
+    deleteLater();
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box unloads the last window, which ends the program.
+    event->accept();
+    m_unloaded = true;
+    deleteLater();
+}

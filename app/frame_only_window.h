@@ -1,0 +1,10 @@
+#pragma once
+#include "app/board_window.h"
+
+// A puzzle window with its frame and pages but no board yet.
+class FrameOnlyWindow : public BoardWindow {
+    Q_OBJECT
+public:
+    explicit FrameOnlyWindow(const FrameSpec& spec) : BoardWindow(spec) {}
+    void InitNewGame() override;
+};

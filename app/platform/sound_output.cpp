@@ -1,0 +1,227 @@
+#include "app/platform/sound_output.h"
+
+#include "app/platform/file_bytes.h"
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace platform {
+
+SoundOutput::~SoundOutput() = default;
+
+void RecordingSound::playImage(std::string wavBytes)
+{
+    calls.push_back({Kind::Image, std::move(wavBytes)});
+}
+
+void RecordingSound::playFile(const std::string& path)
+{
+    calls.push_back({Kind::File, path});
+}
+
+namespace {
+
+// Converted sound larger than this is refused: a long 8-bit mono file grows
+// about twentyfold on its way to the device format.
+constexpr std::size_t kMaxPcmBytes = 64u * 1024u * 1024u;
+
+// Every sound is converted to this one format, so the device is opened once.
+SDL_AudioSpec deviceFormat()
+{
+    SDL_AudioSpec format{};
+    format.freq = 44100;
+    format.format = AUDIO_S16SYS;
+    format.channels = 2;
+    format.samples = 1024;
+    return format;
+}
+
+// Decodes a WAV image and converts it to `to`; empty on any failure.
+std::vector<Uint8> decodeWav(const std::string& image, const SDL_AudioSpec& to)
+{
+    std::vector<Uint8> pcm;
+    if (image.empty() || image.size() > kMaxFileBytes)
+        return pcm;
+    SDL_RWops* rw = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
+    if (!rw)
+        return pcm;
+    SDL_AudioSpec from{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &from, &samples, &length))
+        return pcm;
+
+    // SDL_AudioCVT rather than SDL_AudioStream: the stream drops the tail of
+    // resampled sounds, which swallows most of a short click.
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq,
+                                         to.format, to.channels, to.freq);
+    const std::size_t room = std::size_t(length) * std::size_t(needed > 0 ? cvt.len_mult : 1);
+    if (needed >= 0 && length > 0 && room <= kMaxPcmBytes) {
+        try {
+            pcm.resize(room);
+            std::memcpy(pcm.data(), samples, length);
+            if (needed > 0) {
+                cvt.buf = pcm.data();
+                cvt.len = static_cast<int>(length);
+                if (SDL_ConvertAudio(&cvt) == 0)
+                    pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
+                else
+                    pcm.clear();
+            }
+        } catch (...) {
+            pcm.clear();
+        }
+    }
+    SDL_FreeWAV(samples);
+    return pcm;
+}
+
+// A worker thread owns SDL audio: opening a device can take a noticeable
+// time (or fail slowly when there is no sound card), and the user-interface
+// thread must never wait for it. Requests go through a one-slot mailbox, so
+// the latest request wins over any that the worker has not reached yet.
+class SdlSound final : public SoundOutput {
+public:
+    SdlSound() : worker_([this] { run(); }) {}
+
+    ~SdlSound() override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        worker_.join();
+    }
+
+    void playImage(std::string wavBytes) override
+    {
+        if (wavBytes.empty())
+            return;
+        post({false, std::move(wavBytes)});
+    }
+
+    void playFile(const std::string& path) override { post({true, path}); }
+
+private:
+    struct Request {
+        bool isFile;
+        std::string data;
+    };
+
+    void post(Request request)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            pending_ = std::move(request);
+        }
+        wake_.notify_one();
+    }
+
+    void run()
+    {
+        // SDL would otherwise take over SIGINT/SIGTERM for the whole program.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const SDL_AudioSpec format = deviceFormat();
+        SDL_AudioDeviceID device = 0;
+        if (initialised) {
+            // No changes allowed: SDL adapts to the hardware itself, and every
+            // sound is converted to `format` before it is queued.
+            device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+            if (device)
+                SDL_PauseAudioDevice(device, 0);
+        }
+
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || pending_; });
+            if (stopping_)
+                break;
+            Request request = std::move(*pending_);
+            pending_.reset();
+            lock.unlock();
+
+            if (!device)
+                continue; // no sound device: stay silent
+
+            std::string image;
+            if (request.isFile) {
+                if (readFileBytes(request.data, image) != ReadResult::Ok)
+                    image.clear();
+            } else {
+                image = std::move(request.data);
+            }
+            const std::vector<Uint8> pcm = decodeWav(image, format);
+
+            lock.lock();
+            const bool superseded = pending_.has_value() || stopping_;
+            lock.unlock();
+            if (superseded)
+                continue;
+
+            // A sound that cannot be played still cuts off the previous one.
+            SDL_ClearQueuedAudio(device);
+            if (!pcm.empty())
+                SDL_QueueAudio(device, pcm.data(), static_cast<Uint32>(pcm.size()));
+        }
+
+        if (device)
+            SDL_CloseAudioDevice(device);
+        if (initialised)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Nothing else in the program uses SDL: release its global state, and
+        // the per-thread state it keeps for threads it did not create.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
+        SDL_TLSCleanup();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<Request> pending_;
+    bool stopping_ = false;
+    std::thread worker_; // last: started once the members above exist
+};
+
+std::unique_ptr<SoundOutput>& installed()
+{
+    static std::unique_ptr<SoundOutput> output;
+    return output;
+}
+
+} // namespace
+
+std::unique_ptr<SoundOutput> makeSdlSound()
+{
+    return std::make_unique<SdlSound>();
+}
+
+SoundOutput& sound()
+{
+    auto& output = installed();
+    if (!output)
+        output = makeSdlSound();
+    return *output;
+}
+
+void installSound(std::unique_ptr<SoundOutput> output)
+{
+    // Stop the old output before the new one can open a device.
+    installed().reset();
+    installed() = std::move(output);
+}
+
+void shutdownSound()
+{
+    installed().reset();
+}
+
+} // namespace platform

@@ -1,0 +1,125 @@
+#include "app/result_dialog.h"
+
+#include "app/forms.h"
+#include "app/board_window.h"
+#include "app/platform/sound_output.h"
+#include "app/product.h"
+#include "app/program_folder.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+QPointer<ResultDialog>& instance()
+{
+    static QPointer<ResultDialog> dialog;
+    return dialog;
+}
+} // namespace
+
+ResultDialog& frm_win()
+{
+    if (!instance())
+        instance() = new ResultDialog(Forms::current());
+    return *instance();
+}
+
+ResultDialog::ResultDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frm_win"));
+    setWindowTitle(QString::fromLatin1(kTitleLine));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setFixedSize(kWidth, kHeight);
+
+    btn_OK = new QPushButton(tr("OK"), this);
+    btn_OK->setObjectName(QStringLiteral("btn_OK"));
+    btn_OK->setGeometry(155, 175, 71, 23);
+    btn_OK->setDefault(true);
+    connect(btn_OK, &QPushButton::clicked, this, &ResultDialog::btn_OK_Click);
+
+    lbl_winmessage = new QLabel(QStringLiteral("None"), this);
+    lbl_winmessage->setObjectName(QStringLiteral("lbl_winmessage"));
+    lbl_winmessage->setGeometry(48, 90, 291, 66);
+    lbl_winmessage->setWordWrap(true);
+    lbl_winmessage->setTextFormat(Qt::PlainText);
+    QFont font = lbl_winmessage->font();
+    font.setPixelSize(16);  // 12 point at 96 dpi
+    font.setBold(false);
+    lbl_winmessage->setFont(font);
+    QPalette palette = lbl_winmessage->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    lbl_winmessage->setPalette(palette);
+
+    img_welldone = new QLabel(this);
+    img_welldone->setObjectName(QStringLiteral("img_welldone"));
+    img_welldone->setPixmap(QPixmap(QStringLiteral(":/art/welldone.png")));
+    img_welldone->hide();
+    img_notbad = new QLabel(this);
+    img_notbad->setObjectName(QStringLiteral("img_notbad"));
+    img_notbad->setPixmap(QPixmap(QStringLiteral(":/art/notbad.png")));
+    img_notbad->hide();
+
+    m_picture = img_welldone->pixmap();
+    btn_OK->setFocus();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect whole = screen->geometry();
+        move(whole.x() + (whole.width() - kWidth) / 2, whole.y() + (whole.height() - kHeight) / 2);
+    }
+}
+
+void ResultDialog::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void ResultDialog::showModal()
+{
+    btn_OK->setFocus();
+    exec();
+}
+
+void ResultDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+bool ResultDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    else if (event->type() == QEvent::Show)
+        // Without a window manager a window may never be activated; it still cheers.
+        QTimer::singleShot(150, this, &ResultDialog::Form_Activate);
+    return QDialog::event(event);
+}
+
+void ResultDialog::Form_Activate()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    platform::sound().playFile(programPath(QStringLiteral("SOUND/APPLAUS.WAV")).toStdString());
+}
+
+void ResultDialog::btn_OK_Click()
+{
+    accept();
+}
+
+void ResultDialog::reject()
+{
+    // Only OK closes the dialog; Escape is the same as OK.
+    accept();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The dialog every puzzle reports its solution in (frm_win). A caller:
+//   ResultDialog& win = frm_win();
+//   win.setPicture(win.img_welldone->pixmap());
+//   win.lbl_winmessage->setAlignment(Qt::AlignCenter);
+//   win.lbl_winmessage->setText(message);
+//   win.showModal();   // returns after OK; the dialog is then gone
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QPushButton;
+
+class ResultDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 392;
+    static constexpr int kHeight = 257;
+
+    explicit ResultDialog(QWidget* owner = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+    void showModal();
+
+    QPushButton* btn_OK = nullptr;
+    QLabel* lbl_winmessage = nullptr;
+    QLabel* img_welldone = nullptr;  // holder of the success picture, never seen
+    QLabel* img_notbad = nullptr;    // holder of the second-best picture, never seen
+
+    void btn_OK_Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void reject() override;
+
+private:
+    void Form_Activate();
+    QPixmap m_picture;
+    bool m_activated = false;
+};
+
+// The one result dialog, created (and loaded) on first use after each OK.
+ResultDialog& frm_win();

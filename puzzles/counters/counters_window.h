@@ -1,0 +1,69 @@
+#pragma once
+// 8 Rezazado (frm_brd_2): eight numbered counters slid along the lines of a ring with a
+// centre point, into the one empty point.
+#include "app/board_window.h"
+#include "puzzles/counters/counter_rules.h"
+
+#include <QPixmap>
+#include <array>
+#include <cstdint>
+
+class ClickPicture;
+class QLabel;
+
+class CountersWindow : public BoardWindow {
+    Q_OBJECT
+public:
+    explicit CountersWindow(QWidget* parent = nullptr);
+
+    // For Forms::registerPuzzle.
+    static BoardWindow* create();
+
+    // The points' places on the face (left, top), point 0 the centre, 1 to 8 clockwise.
+    static constexpr int kPointSize = 45;
+    static constexpr std::array<std::array<int, 2>, counters::kPoints> kPointPlaces{{
+        {513, 201}, {513, 25}, {638, 76}, {685, 199}, {633, 320},
+        {513, 370}, {393, 320}, {341, 200}, {389, 79},
+    }};
+
+    std::array<ClickPicture*, counters::kPoints> img_brdarray{};
+    // The only pictures a point ever shows: 0 the empty point (fully transparent), k the
+    // counter numbered k.
+    std::array<QPixmap, counters::kPoints> img_counter;
+    QLabel* img_moves = nullptr;
+    QLabel* lbl_counter = nullptr;
+
+    // The game's state; the points always show img_counter(CounterBoard(p)) once a
+    // set-up is complete.
+    counters::Board CounterBoard{};
+
+    void FirstInitGame();
+    void InitNewGame() override;
+    void MoveCounter(int Index);
+    void CountMoves();
+    void GameWin();
+
+    // Which holder picture point p shows (0 to 8).
+    int shownCounter(int point) const { return m_shown[static_cast<std::size_t>(point)]; }
+    // True while the New Game animation is placing counters; the points take no clicks.
+    bool isSettingUp() const { return m_settingUp; }
+
+    // Tests: puts a position and a move count on the board, as if played to there.
+    void setPosition(const counters::Board& board, std::int16_t moveCount);
+
+protected:
+    void placeOwnControls() override;
+    void startFirstGame() override { FirstInitGame(); }
+
+private:
+    void img_brdarray_DragDrop(int Index);
+    void showCounter(int point, int counter);
+    void showMoveCount();
+    void updateClickable();
+
+    std::array<int, counters::kPoints> m_shown{};
+    bool m_settingUp = false;
+    // Raised by every set-up; an animation that finds it changed after a pause has been
+    // overtaken by a newer New Game and stops.
+    unsigned m_generation = 0;
+};

@@ -1,0 +1,213 @@
+#include "puzzles/raceway/raceway_window.h"
+
+#include "app/data_file.h"
+#include "app/module1.h"
+#include "app/program_values.h"
+#include "app/result_dialog.h"
+#include "puzzles/raceway/raceway_rules.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QValidator>
+
+namespace {
+
+class AnswerValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : input)
+            if (c.unicode() > 0x7f)
+                return Invalid;
+        return raceway::isAcceptableAnswerText(input.toLatin1().toStdString()) ? Acceptable
+                                                                             : Invalid;
+    }
+};
+
+// Recovers a count for a Send when the one read at the new game was not a number: the
+// file may have been put back since, and a stored count must never be overwritten.
+std::string countForSend()
+{
+    if (auto count = raceway::countValue(TriesText))
+        return *count;
+    if (auto stored = DataFile::peekTries())
+        if (auto count = raceway::countValue(*stored))
+            return *count;
+    return "0";
+}
+
+} // namespace
+
+AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(QStringLiteral("txt_answer"));
+    setValidator(new AnswerValidator(this));
+    setAccessibleName(tr("Your answer"));
+}
+
+bool AnswerBox::txt_answer_KeyPress(char keyAscii) const
+{
+    const QByteArray current = text().toLatin1();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+    return raceway::keepsTypedKey(current.toStdString(), static_cast<std::size_t>(start),
+                                  static_cast<std::size_t>(length), keyAscii);
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that type a character pass the filter; editing and moving keys (arrows,
+    // Delete, shortcuts) go on as usual and the validator keeps the text sound.
+    const QString typed = event->text();
+    const bool isShortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (typed.size() == 1 && !isShortcut) {
+        const QChar c = typed.front();
+        const char keyAscii = c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\0';
+        if (event->key() == Qt::Key_Backspace || keyAscii == '\b') {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        if (keyAscii == '\0' || !txt_answer_KeyPress(keyAscii)) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void AnswerBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // After a click the press would move the cursor and drop the selection: select
+    // once the press is done.
+    QTimer::singleShot(0, this, &AnswerBox::txt_answer_GotFocus);
+    txt_answer_GotFocus();
+}
+
+void AnswerBox::txt_answer_GotFocus()
+{
+    if (hasFocus())
+        setSelection(0, static_cast<int>(text().size()));
+}
+
+RacewayWindow::RacewayWindow() : BoardWindow(frameSpec(1)) {}
+
+void RacewayWindow::placeOwnControls()
+{
+    txt_answer = new AnswerBox(face());
+    txt_answer->hide();
+    txt_answer->clear();
+    txt_answer->setGeometry(72, 214, 141, 27);
+    QFont boxFont = txt_answer->font();
+    boxFont.setPixelSize(16);
+    txt_answer->setFont(boxFont);
+
+    btn_send = new QPushButton(tr("Send"), face());
+    btn_send->setObjectName(QStringLiteral("btn_send"));
+    btn_send->hide();
+    btn_send->setGeometry(111, 258, 64, 23);
+    connect(btn_send, &QPushButton::clicked, this, &RacewayWindow::btn_send_Click);
+    setTabOrder(txt_answer, btn_send);
+
+    lbl_message = new QLabel(QStringLiteral("NOT CORRECT"), face());
+    lbl_message->setObjectName(QStringLiteral("lbl_message"));
+    lbl_message->hide();
+    lbl_message->setGeometry(57, 309, 187, 31);
+    lbl_message->setAlignment(Qt::AlignCenter);
+    QFont messageFont = lbl_message->font();
+    messageFont.setPixelSize(16);
+    messageFont.setBold(true);
+    lbl_message->setFont(messageFont);
+    lbl_message->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+}
+
+void RacewayWindow::showAnswer(bool visible)
+{
+    txt_answer->setVisible(visible);
+    btn_send->setVisible(visible);
+}
+
+void RacewayWindow::InitNewGame()
+{
+    frameNewGameSteps();
+    showAnswer(false);
+    std::optional<std::string> stored;
+    QWidget* owner = isVisible() ? this : nullptr;
+    if (!survives([&] { stored = DataFile::readTries(owner); }))
+        return;
+    if (stored)
+        TriesText = *stored;
+}
+
+void RacewayWindow::img_arrowright_DragDrop()
+{
+    CurrentPage = static_cast<std::int16_t>(CurrentPage + 1);
+    if (CurrentPage > frame().lastPage) {
+        showAnswer(false);
+        CurrentPage = 1;
+    }
+    if (CurrentPage > 1 && !img_arrowleft->isEnabled()) {
+        img_arrowleft->setPixmap(btn_ON_L);
+        img_arrowleft->setEnabled(true);
+    }
+    if (CurrentPage == frame().lastPage) {
+        txt_answer->clear();
+        showAnswer(true);
+        btn_send->setFocus();
+    }
+    showPage(CurrentPage);
+}
+
+void RacewayWindow::img_arrowleft_DragDrop()
+{
+    if (CurrentPage <= 1) {
+        CurrentPage = frame().lastPage;
+        showPage(CurrentPage);
+        showAnswer(true);
+        btn_send->setFocus();
+        return;
+    }
+    CurrentPage = static_cast<std::int16_t>(CurrentPage - 1);
+    showAnswer(false);
+    showPage(CurrentPage);
+}
+
+void RacewayWindow::btn_send_Click()
+{
+    const std::string count = countForSend();
+    if (const auto next = raceway::nextCount(count)) {
+        TriesText = *next;
+        DataFile::writeTries(TriesText);
+    } else {
+        TriesText = count;  // at the limit the stored count stays as it is
+    }
+    GameWin(raceway::answerValue(txt_answer->text().toLatin1().toStdString()));
+}
+
+void RacewayWindow::GameWin(const std::string& answer)
+{
+    if (answer != raceway::kAnswer) {
+        QCoreApplication::processEvents();
+        for (int round = 0; round < 2; ++round) {
+            lbl_message->show();
+            if (!survives([] { WaitSeconds(1); }))
+                return;
+            lbl_message->hide();
+            if (!survives([] { WaitSeconds(1); }))
+                return;
+        }
+        return;
+    }
+
+    const raceway::Verdict verdict = raceway::verdictFor(TriesText);
+    ResultDialog& win = frm_win();
+    win.setPicture(verdict.best ? win.img_welldone->pixmap() : win.img_notbad->pixmap());
+    win.lbl_winmessage->setAlignment(Qt::AlignCenter);
+    if (!verdict.message.empty())
+        win.lbl_winmessage->setText(QString::fromStdString(verdict.message));
+    survives([&] { win.showModal(); });
+}

@@ -1,0 +1,418 @@
+// The shipped pictures and sounds: sizes, formats and the properties the windows rely on.
+#include <QTest>
+
+#include "dravik_art.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+
+const QString kGameDir = QStringLiteral(DRAVIK_TEST_GAME_DIR);
+
+QImage loadResource(const QString& name)
+{
+    QImageReader reader(dravik::art::path(name), "png");
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+struct Wav {
+    QString error;
+    int rate = 0;
+    std::vector<qint16> samples;
+};
+
+// Reads a RIFF file strictly: PCM, 16-bit, mono, 22050 or 44100 Hz, chunk sizes consistent.
+Wav readWav(const QString& path)
+{
+    Wav w;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        w.error = QStringLiteral("cannot open");
+        return w;
+    }
+    const QByteArray b = f.readAll();
+    const char* d = b.constData();
+    if (b.size() < 44 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") {
+        w.error = QStringLiteral("not RIFF/WAVE");
+        return w;
+    }
+    if (qFromLittleEndian<quint32>(d + 4) != quint32(b.size() - 8)) {
+        w.error = QStringLiteral("RIFF size does not match the file");
+        return w;
+    }
+    int at = 12;
+    bool haveFormat = false;
+    while (at + 8 <= b.size()) {
+        const QByteArray id = b.mid(at, 4);
+        const quint32 len = qFromLittleEndian<quint32>(d + at + 4);
+        const int body = at + 8;
+        if (quint64(body) + len > quint64(b.size())) {
+            w.error = QStringLiteral("chunk %1 runs past the end").arg(QString::fromLatin1(id));
+            return w;
+        }
+        if (id == "fmt ") {
+            const quint16 format = qFromLittleEndian<quint16>(d + body);
+            const quint16 channels = qFromLittleEndian<quint16>(d + body + 2);
+            w.rate = int(qFromLittleEndian<quint32>(d + body + 4));
+            const quint32 byteRate = qFromLittleEndian<quint32>(d + body + 8);
+            const quint16 align = qFromLittleEndian<quint16>(d + body + 12);
+            const quint16 bits = qFromLittleEndian<quint16>(d + body + 14);
+            if (format != 1 || channels != 1 || bits != 16 || align != 2 || (w.rate != 22050 && w.rate != 44100) ||
+                byteRate != quint32(w.rate) * 2) {
+                w.error = QStringLiteral("not PCM 16-bit mono at 22050/44100 Hz");
+                return w;
+            }
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat) {
+                w.error = QStringLiteral("data before fmt");
+                return w;
+            }
+            for (quint32 i = 0; i + 1 < len; i += 2)
+                w.samples.push_back(qFromLittleEndian<qint16>(d + body + i));
+            return w;
+        }
+        at = body + int(len) + int(len & 1);
+    }
+    w.error = QStringLiteral("no data chunk");
+    return w;
+}
+
+double rms(const std::vector<qint16>& s, size_t from, size_t to)
+{
+    double sum = 0;
+    for (size_t i = from; i < to; ++i)
+        sum += double(s[i]) * s[i];
+    return to > from ? std::sqrt(sum / double(to - from)) : 0;
+}
+
+} // namespace
+
+class TestArt : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resourcePictures_data();
+    void resourcePictures();
+    void everyResourceIsListed();
+    void handCursorIsMonochromeWithBlackFingertip();
+    void countersAreDiscsOnClearGround_data();
+    void countersAreDiscsOnClearGround();
+    void resultPicturesKeepMessageAreaWhite();
+    void gifFiles_data();
+    void gifFiles();
+    void sounds_data();
+    void sounds();
+    void windowIconFile();
+    void dataIniAndTexts();
+    void dataIniIsWrittenOnlyWhenMissing();
+    void pageSourcesThatFailTheBuild_data();
+    void pageSourcesThatFailTheBuild();
+};
+
+void TestArt::resourcePictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    const struct {
+        const char* name;
+        QSize size;
+    } rows[] = {
+        {"splash", {508, 208}},        {"arrow_left_lit", {24, 22}}, {"arrow_left_unlit", {24, 22}},
+        {"arrow_right_lit", {24, 22}}, {"hand_cursor", {32, 32}},    {"welldone", {392, 257}},
+        {"notbad", {392, 257}},        {"moves", {54, 22}},          {"logo", {136, 98}},
+        {"badge", {104, 134}},         {"window_icon", {64, 64}},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.size;
+    for (int n = 1; n <= 5; ++n)
+        QTest::addRow("background_%d", n) << QStringLiteral("background_%1").arg(n) << QSize(786, 474);
+    for (int k = 0; k <= 8; ++k)
+        QTest::addRow("counter_%d", k) << QStringLiteral("counter_%1").arg(k) << QSize(45, 45);
+}
+
+void TestArt::resourcePictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QImageReader reader(dravik::art::path(name));
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage img = reader.read();
+    QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(img.size(), size);
+}
+
+void TestArt::everyResourceIsListed()
+{
+    QStringList inResources = QDir(QStringLiteral(":/art")).entryList(QDir::Files);
+    QStringList listed;
+    for (const QString& n : dravik::art::names())
+        listed << n + QStringLiteral(".png");
+    inResources.sort();
+    listed.sort();
+    QCOMPARE(inResources, listed);
+}
+
+void TestArt::handCursorIsMonochromeWithBlackFingertip()
+{
+    const QImage img = loadResource(QStringLiteral("hand_cursor"));
+    int black = 0, white = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = img.pixel(x, y);
+            if (qAlpha(px) == 0)
+                continue;
+            QVERIFY2(qAlpha(px) == 255, qPrintable(QStringLiteral("partly transparent at %1,%2").arg(x).arg(y)));
+            if ((px & 0xffffff) == 0)
+                ++black;
+            else if ((px & 0xffffff) == 0xffffff)
+                ++white;
+            else
+                QFAIL(qPrintable(QStringLiteral("neither black nor white at %1,%2").arg(x).arg(y)));
+        }
+    QVERIFY(black > 40);
+    QVERIFY(white > 40);
+    QCOMPARE(img.pixel(dravik::art::HandHotX, dravik::art::HandHotY), qRgba(0, 0, 0, 255));
+    // Nothing of the hand sticks out above the fingertip.
+    for (int y = 0; y < dravik::art::HandHotY; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            QCOMPARE(qAlpha(img.pixel(x, y)), 0);
+}
+
+void TestArt::countersAreDiscsOnClearGround_data()
+{
+    QTest::addColumn<int>("k");
+    for (int k = 0; k <= 8; ++k)
+        QTest::addRow("counter_%d", k) << k;
+}
+
+void TestArt::countersAreDiscsOnClearGround()
+{
+    QFETCH(int, k);
+    const QImage img = loadResource(QStringLiteral("counter_%1").arg(k));
+    if (k == 0) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                QCOMPARE(qAlpha(img.pixel(x, y)), 0);
+        return;
+    }
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(44, 0), QPoint(0, 44), QPoint(44, 44), QPoint(4, 4), QPoint(40, 40)})
+        QCOMPARE(qAlpha(img.pixel(corner)), 0);
+    QCOMPARE(qAlpha(img.pixel(22, 22)), 255);
+    QCOMPARE(qAlpha(img.pixel(22, 4)), 255);
+}
+
+void TestArt::resultPicturesKeepMessageAreaWhite()
+{
+    for (const QString& name : {QStringLiteral("welldone"), QStringLiteral("notbad")}) {
+        const QImage img = loadResource(name);
+        // The message label and the OK button lie here; the dialog paints its text on white.
+        for (const QRect& r : {QRect(48, 90, 291, 66), QRect(155, 175, 71, 23)})
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    QVERIFY2(img.pixel(x, y) == qRgba(255, 255, 255, 255),
+                             qPrintable(QStringLiteral("%1 not white at %2,%3").arg(name).arg(x).arg(y)));
+    }
+}
+
+void TestArt::gifFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    const int pages[] = {0, 4, 5, 4, 4, 4};
+    for (int n = 1; n <= 5; ++n)
+        for (int p = 1; p <= pages[n]; ++p)
+            QTest::addRow("%d/%d.gif", n, p) << QStringLiteral("%1/%2.gif").arg(n).arg(p) << QSize(250, 310);
+    for (int k = 0; k <= 10; ++k)
+        QTest::addRow("3/X/%d.gif", k) << QStringLiteral("3/X/%1.gif").arg(k) << QSize(23, 248);
+}
+
+void TestArt::gifFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFile f(kGameDir + QLatin1Char('/') + path);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+    QVERIFY(f.permissions() & QFile::ReadOther);
+    QVERIFY(f.read(6) == "GIF89a");
+    f.close();
+    QImageReader reader(f.fileName());
+    QCOMPARE(reader.format(), QByteArray("gif"));
+    const QImage img = reader.read();
+    QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(img.size(), size);
+}
+
+void TestArt::sounds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("minSeconds");
+    QTest::addColumn<double>("maxSeconds");
+    QTest::addColumn<bool>("swells");
+    QTest::newRow("click") << QStringLiteral("CLICK.WAV") << 0.030 << 0.060 << false;
+    QTest::newRow("applause") << QStringLiteral("APPLAUS.WAV") << 2.0 << 6.0 << true;
+}
+
+void TestArt::sounds()
+{
+    QFETCH(QString, name);
+    QFETCH(double, minSeconds);
+    QFETCH(double, maxSeconds);
+    QFETCH(bool, swells);
+    const Wav w = readWav(kGameDir + QStringLiteral("/SOUND/") + name);
+    QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
+    const double seconds = double(w.samples.size()) / w.rate;
+    QVERIFY2(seconds >= minSeconds && seconds <= maxSeconds, qPrintable(QString::number(seconds)));
+    int peak = 0;
+    for (qint16 s : w.samples)
+        peak = std::max(peak, std::abs(int(s)));
+    QVERIFY2(peak > 8000, "too quiet");
+    QVERIFY2(peak < 32767, "clipped");
+    const size_t n = w.samples.size();
+    // Starts and ends quietly: no click at the cut.
+    QVERIFY(std::abs(int(w.samples.back())) < 600);
+    if (swells) {
+        const size_t edge = size_t(w.rate / 5);
+        const double middle = rms(w.samples, n / 2 - edge, n / 2 + edge);
+        QVERIFY(rms(w.samples, 0, edge) < middle * 0.6);
+        QVERIFY(rms(w.samples, n - edge, n) < middle * 0.6);
+    }
+}
+
+void TestArt::windowIconFile()
+{
+    QImageReader reader(kGameDir + QStringLiteral("/SOUND/puzmisc.ico"));
+    QCOMPARE(reader.format(), QByteArray("ico"));
+    QVERIFY(reader.imageCount() >= 1);
+    QList<int> sides;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage img = reader.read();
+        QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(img.width(), img.height());
+        sides << img.width();
+    }
+    QVERIFY(sides.contains(16));
+    QVERIFY(sides.contains(32));
+}
+
+void TestArt::dataIniAndTexts()
+{
+    QFile ini(kGameDir + QStringLiteral("/data.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromLatin1(ini.readAll());
+    QVERIFY(text.contains(QStringLiteral("[NumberOfTries]")));
+    QVERIFY(text.contains(QStringLiteral("Tries=")));
+    for (const char* name : {"rules.txt", "dravik.txt"}) {
+        QFileInfo info(kGameDir + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY2(info.isFile() && info.size() > 0, name);
+    }
+}
+
+void TestArt::dataIniIsWrittenOnlyWhenMissing()
+{
+    QTemporaryDir game, texts;
+    QVERIFY(game.isValid() && texts.isValid());
+    auto run = [&] {
+        QProcess cmake;
+        cmake.start(QStringLiteral(DRAVIK_TEST_CMAKE),
+                    {QStringLiteral("-DGAME_DIR=") + game.path(), QStringLiteral("-DTEXT_DIR=") + texts.path(),
+                     QStringLiteral("-P"), QStringLiteral(DRAVIK_TEST_GAME_FILES_SCRIPT)});
+        return cmake.waitForFinished(60000) && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
+    };
+    const QString iniPath = game.filePath(QStringLiteral("data.ini"));
+
+    QVERIFY(run());
+    QFile fresh(iniPath);
+    QVERIFY(fresh.open(QIODevice::ReadOnly));
+    QCOMPARE(fresh.readAll(), QByteArray("[NumberOfTries]\nTries=0\n"));
+    fresh.close();
+
+    // A count the player has built up survives the next build untouched.
+    const QByteArray played("[NumberOfTries]\r\nTries=7\r\n[Other]\r\nkept=1\r\n");
+    QFile edit(iniPath);
+    QVERIFY(edit.open(QIODevice::WriteOnly));
+    edit.write(played);
+    edit.close();
+    QFile rules(texts.filePath(QStringLiteral("rules.txt")));
+    QVERIFY(rules.open(QIODevice::WriteOnly));
+    rules.write("rules\n");
+    rules.close();
+    QVERIFY(run());
+    QFile after(iniPath);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), played);
+    // Texts that exist are copied; a missing one is reported but does not stop the build.
+    QVERIFY(QFileInfo::exists(game.filePath(QStringLiteral("rules.txt"))));
+    QVERIFY(!QFileInfo::exists(game.filePath(QStringLiteral("dravik.txt"))));
+}
+
+void TestArt::pageSourcesThatFailTheBuild_data()
+{
+    // Each row replaces one page text of an otherwise valid set (empty text = delete it).
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("inMessage"); // empty: artgen must succeed
+    QTest::newRow("valid set") << QStringLiteral("2/1.txt") << QStringLiteral("# Fine\n@figure counters-start\n")
+                               << QStringList();
+    QString tooLong = QStringLiteral("# Long\n");
+    for (int i = 0; i < 40; ++i)
+        tooLong += QStringLiteral("A line of words that keeps on going.\n");
+    QTest::newRow("overflow") << QStringLiteral("2/3.txt") << tooLong
+                              << QStringList{QStringLiteral("2/3.txt"), QStringLiteral("overflows")};
+    QTest::newRow("unknown figure") << QStringLiteral("4/2.txt") << QStringLiteral("# Odd\n@figure dragon\n")
+                                    << QStringList{QStringLiteral("4/2.txt"), QStringLiteral("dragon")};
+    QTest::newRow("answer area pushed down")
+        << QStringLiteral("1/4.txt") << QStringLiteral("# Q\n@figure counters-board\n@answer-area\nSend it.\n")
+        << QStringList{QStringLiteral("1/4.txt"), QStringLiteral("@answer-area")};
+    QTest::newRow("missing page") << QStringLiteral("5/4.txt") << QString()
+                                  << QStringList{QStringLiteral("5/4.txt"), QStringLiteral("missing")};
+}
+
+void TestArt::pageSourcesThatFailTheBuild()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, text);
+    QFETCH(QStringList, inMessage);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const int pages[] = {0, 4, 5, 4, 4, 4};
+    for (int n = 1; n <= 5; ++n) {
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("pages/%1").arg(n)));
+        for (int p = 1; p <= pages[n]; ++p) {
+            const QString rel = QStringLiteral("%1/%2.txt").arg(n).arg(p);
+            if (rel == page && text.isEmpty())
+                continue;
+            QFile f(work.filePath(QStringLiteral("pages/") + rel));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(rel == page ? text.toUtf8() : QByteArray("# Heading\nA short paragraph.\n"));
+        }
+    }
+    QProcess artgen;
+    artgen.setProcessChannelMode(QProcess::MergedChannels);
+    artgen.start(QStringLiteral(DRAVIK_TEST_ARTGEN),
+                 {QStringLiteral("--fonts"), QStringLiteral(DRAVIK_TEST_FONT_DIR), QStringLiteral("--svg"),
+                  QStringLiteral(DRAVIK_TEST_SVG_DIR), QStringLiteral("--pages"), work.filePath(QStringLiteral("pages")),
+                  QStringLiteral("--resources"), work.filePath(QStringLiteral("res")), QStringLiteral("--game"),
+                  work.filePath(QStringLiteral("game"))});
+    QVERIFY(artgen.waitForFinished(120000));
+    const QString output = QString::fromUtf8(artgen.readAll());
+    if (inMessage.isEmpty()) {
+        QVERIFY2(artgen.exitCode() == 0, qPrintable(output));
+        QVERIFY(QFileInfo::exists(work.filePath(QStringLiteral("game/2/1.gif"))));
+        return;
+    }
+    QVERIFY2(artgen.exitCode() != 0, qPrintable(output));
+    for (const QString& part : inMessage)
+        QVERIFY2(output.contains(part), qPrintable(output));
+}
+
+QTEST_GUILESS_MAIN(TestArt)
+#include "tst_art.moc"

@@ -1,0 +1,107 @@
+#include "tests/support/game_fixture.h"
+
+#include "app/forms.h"
+#include "app/frame_only_window.h"
+#include "app/platform/sound_output.h"
+#include "app/program_folder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+namespace testing {
+
+QString builtProgramFolder()
+{
+    return QStringLiteral(DRAVIK_GAME_DIR);
+}
+
+ProgramFolderCopy::ProgramFolderCopy()
+{
+    const QDir from(builtProgramFolder());
+    QDirIterator it(from.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = from.relativeFilePath(source);
+        if (QFileInfo(source).isExecutable() && !relative.contains(QLatin1Char('/')))
+            continue;  // the program itself is not needed
+        const QString target = m_dir.filePath(relative);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                          | QFile::ReadOther);
+    }
+    setProgramFolder(m_dir.path());
+}
+
+QString ProgramFolderCopy::path(const QString& relative) const
+{
+    return relative.isEmpty() ? m_dir.path() : m_dir.filePath(relative);
+}
+
+void ProgramFolderCopy::remove(const QString& relative) const
+{
+    QFile::remove(path(relative));
+}
+
+void ProgramFolderCopy::write(const QString& relative, const QByteArray& bytes) const
+{
+    QFile file(path(relative));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray ProgramFolderCopy::read(const QString& relative) const
+{
+    QFile file(path(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+platform::RecordingSound& recordSound()
+{
+    auto recorder = std::make_unique<platform::RecordingSound>();
+    platform::RecordingSound& ref = *recorder;
+    platform::installSound(std::move(recorder));
+    return ref;
+}
+
+QObject* whenModal(std::function<void(QWidget*)> answer, int timeoutMs)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("modal-watcher"));
+    QElapsedTimer clock;
+    clock.start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, answer, timeoutMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && clock.elapsed() < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (modal)
+            answer(modal);
+    });
+    timer->start();
+    return timer;
+}
+
+void cancelModalWatchers()
+{
+    qDeleteAll(qApp->findChildren<QTimer*>(QStringLiteral("modal-watcher"), Qt::FindDirectChildrenOnly));
+}
+
+void registerFrameOnlyWindows()
+{
+    Forms::registerPuzzle(1, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(1)); });
+    Forms::registerPuzzle(2, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(2)); });
+    Forms::registerPuzzle(3, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(3)); });
+    Forms::registerPuzzle(4, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(4)); });
+    Forms::registerPuzzle(5, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(5)); });
+}
+
+} // namespace testing

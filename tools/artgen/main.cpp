@@ -1,0 +1,259 @@
+// artgen: draws every picture and synthesises every sound the game ships, then reads each
+// file back and checks it. Any failure ends with a non-zero status, which fails the build.
+//
+//   artgen --fonts DIR --svg DIR --pages DIR --resources DIR --game DIR
+//          [--scale S] [--allow-missing-pages]
+#include "common.h"
+#include "gif_writer.h"
+#include "ico_writer.h"
+#include "pages.h"
+#include "pictures.h"
+#include "sound.h"
+#include "verify.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <cstdio>
+#include <functional>
+
+using namespace artgen;
+
+namespace {
+
+int g_failures = 0;
+int g_written = 0;
+int g_unchanged = 0;
+
+void fail(const QString& message)
+{
+    std::fprintf(stderr, "artgen: error: %s\n", qPrintable(message));
+    ++g_failures;
+}
+
+void warn(const QString& message)
+{
+    std::fprintf(stderr, "artgen: warning: %s\n", qPrintable(message));
+}
+
+// Replaces `path` only when its bytes change, so unchanged art does not trigger rebuilds.
+bool store(const QString& path, const QByteArray& bytes)
+{
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes) {
+        ++g_unchanged;
+        return true;
+    }
+    old.close();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        fail(QStringLiteral("%1: cannot write").arg(path));
+        return false;
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    ++g_written;
+    return true;
+}
+
+QSize scaled(QSize logical, qreal scale)
+{
+    return QSize(qRound(logical.width() * scale), qRound(logical.height() * scale));
+}
+
+void emitPng(const QString& path, const QImage& image, QSize logical, qreal scale)
+{
+    QImage plain = image;
+    plain.setDevicePixelRatio(1.0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setCompression(9);
+    if (!writer.write(plain.convertToFormat(QImage::Format_ARGB32))) {
+        fail(QStringLiteral("%1: PNG encoding failed").arg(path));
+        return;
+    }
+    if (!store(path, bytes))
+        return;
+    const QString e = verifyPicture(path, "png", scaled(logical, scale));
+    if (!e.isEmpty())
+        fail(e);
+}
+
+void emitGif(const QString& path, const QImage& image, QSize logical, qreal scale)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString temp = path + QStringLiteral(".tmp");
+    QImage plain = image;
+    plain.setDevicePixelRatio(1.0);
+    const QString e = writeGif(plain, temp);
+    if (!e.isEmpty()) {
+        fail(e);
+        QFile::remove(temp);
+        return;
+    }
+    QFile t(temp);
+    t.open(QIODevice::ReadOnly);
+    const QByteArray bytes = t.readAll();
+    t.close();
+    QFile::remove(temp);
+    if (!store(path, bytes))
+        return;
+    const QString v = verifyPicture(path, "gif", scaled(logical, scale));
+    if (!v.isEmpty())
+        fail(v);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Draws the game's pictures and sounds."));
+    cli.addHelpOption();
+    const QCommandLineOption fontsOpt(QStringLiteral("fonts"), QStringLiteral("DejaVu font folder"), QStringLiteral("dir"));
+    const QCommandLineOption svgOpt(QStringLiteral("svg"), QStringLiteral("SVG source folder"), QStringLiteral("dir"));
+    const QCommandLineOption pagesOpt(QStringLiteral("pages"), QStringLiteral("page text folder"), QStringLiteral("dir"));
+    const QCommandLineOption resOpt(QStringLiteral("resources"), QStringLiteral("output folder of the window pictures"), QStringLiteral("dir"));
+    const QCommandLineOption gameOpt(QStringLiteral("game"), QStringLiteral("program folder"), QStringLiteral("dir"));
+    const QCommandLineOption scaleOpt(QStringLiteral("scale"), QStringLiteral("pixel scale (1 = design size)"), QStringLiteral("factor"), QStringLiteral("1"));
+    const QCommandLineOption previewOpt(QStringLiteral("preview"), QStringLiteral("also write every page as PNG here, overflowing ones included"), QStringLiteral("dir"));
+    const QCommandLineOption missingOpt(QStringLiteral("allow-missing-pages"), QStringLiteral("warn about missing page texts instead of failing"));
+    cli.addOptions({fontsOpt, svgOpt, pagesOpt, resOpt, gameOpt, scaleOpt, previewOpt, missingOpt});
+    cli.process(app);
+    for (const auto* o : {&fontsOpt, &svgOpt, &pagesOpt, &resOpt, &gameOpt})
+        if (!cli.isSet(*o)) {
+            std::fprintf(stderr, "artgen: --%s is required\n", qPrintable(o->names().first()));
+            return 2;
+        }
+    bool scaleOk = false;
+    const qreal scale = cli.value(scaleOpt).toDouble(&scaleOk);
+    if (!scaleOk || scale <= 0 || scale > 8) {
+        std::fprintf(stderr, "artgen: bad --scale\n");
+        return 2;
+    }
+
+    QString error;
+    if (!loadFonts(cli.value(fontsOpt), &error)) {
+        std::fprintf(stderr, "artgen: error: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    // Pictures stored with the windows.
+    const QString res = cli.value(resOpt);
+    QDir().mkpath(res);
+    struct Picture {
+        QString name;
+        QSize size;
+        std::function<QImage()> draw;
+    };
+    const QString owl = cli.value(svgOpt) + QStringLiteral("/owl.svg");
+    if (!QFileInfo::exists(owl))
+        fail(QStringLiteral("%1: missing").arg(owl));
+    std::vector<Picture> pictures = {
+        {QStringLiteral("splash"), {508, 208}, [&] { return splash(scale); }},
+        {QStringLiteral("arrow_left_lit"), {24, 22}, [&] { return arrow(false, true, scale); }},
+        {QStringLiteral("arrow_left_unlit"), {24, 22}, [&] { return arrow(false, false, scale); }},
+        {QStringLiteral("arrow_right_lit"), {24, 22}, [&] { return arrow(true, true, scale); }},
+        {QStringLiteral("hand_cursor"), {32, 32}, [&] { return handCursor(scale); }},
+        {QStringLiteral("welldone"), {392, 257}, [&] { return resultPicture(true, scale); }},
+        {QStringLiteral("notbad"), {392, 257}, [&] { return resultPicture(false, scale); }},
+        {QStringLiteral("moves"), {54, 22}, [&] { return movesCaption(scale); }},
+        {QStringLiteral("logo"), {136, 98}, [&] { return logo(scale); }},
+        {QStringLiteral("badge"), {104, 134}, [&] { return badge(owl, scale); }},
+        {QStringLiteral("window_icon"), {64, 64}, [&] { return emblemIcon(64, scale); }},
+    };
+    for (int n = 1; n <= 5; ++n)
+        pictures.push_back({QStringLiteral("background_%1").arg(n), {786, 474}, [&, n] { return background(n, scale); }});
+    for (int k = 0; k <= 8; ++k)
+        pictures.push_back({QStringLiteral("counter_%1").arg(k), {45, 45}, [&, k] { return counter(k, scale); }});
+    for (const Picture& pic : pictures)
+        emitPng(res + QLatin1Char('/') + pic.name + QStringLiteral(".png"), pic.draw(), pic.size, scale);
+
+    // Files beside the program.
+    const QString game = cli.value(gameOpt);
+    const QString sound = game + QStringLiteral("/SOUND");
+    QDir().mkpath(sound);
+    {
+        const QList<int> sides{16, 24, 32, 48, 64};
+        QList<QImage> icons;
+        for (int side : sides) {
+            QImage icon = emblemIcon(side, 1.0);
+            icon.setDevicePixelRatio(1.0);
+            icons << icon;
+        }
+        const QByteArray ico = icoFile(icons, &error);
+        const QString path = sound + QStringLiteral("/puzmisc.ico");
+        if (ico.isEmpty())
+            fail(QStringLiteral("%1: %2").arg(path, error));
+        else if (store(path, ico)) {
+            const QString e = verifyIco(path, sides);
+            if (!e.isEmpty())
+                fail(e);
+        }
+    }
+    {
+        const QString click = sound + QStringLiteral("/CLICK.WAV");
+        if (store(click, wavFile(synthClick()))) {
+            const QString e = verifyWav(click, 30, 60);
+            if (!e.isEmpty())
+                fail(e);
+        }
+        const QString applause = sound + QStringLiteral("/APPLAUS.WAV");
+        if (store(applause, wavFile(synthApplause()))) {
+            const QString e = verifyWav(applause, 2000, 6000);
+            if (!e.isEmpty())
+                fail(e);
+        }
+    }
+
+    // Instruction pages from their texts.
+    const int pageCounts[6] = {0, 4, 5, 4, 4, 4};
+    const QString pagesDir = cli.value(pagesOpt);
+    int missing = 0;
+    for (int n = 1; n <= 5; ++n) {
+        for (int page = 1; page <= pageCounts[n]; ++page) {
+            const QString rel = QStringLiteral("%1/%2.txt").arg(n).arg(page);
+            QFile src(pagesDir + QLatin1Char('/') + rel);
+            if (!src.open(QIODevice::ReadOnly)) {
+                ++missing;
+                const QString msg = QStringLiteral("page text %1 is missing").arg(src.fileName());
+                if (cli.isSet(missingOpt))
+                    warn(msg + QStringLiteral("; its page is not made"));
+                else
+                    fail(msg);
+                continue;
+            }
+            const PageResult r = renderPage(QString::fromUtf8(src.readAll()), {rel, page, pageCounts[n]}, scale);
+            if (cli.isSet(previewOpt) && !r.image.isNull()) {
+                QDir().mkpath(cli.value(previewOpt));
+                r.image.save(QStringLiteral("%1/page_%2_%3.png").arg(cli.value(previewOpt)).arg(n).arg(page));
+            }
+            if (!r.error.isEmpty()) {
+                fail(r.error);
+                continue;
+            }
+            emitGif(QStringLiteral("%1/%2/%3.gif").arg(game).arg(n).arg(page), r.image, {250, 310}, scale);
+        }
+        const QString extra = QStringLiteral("%1/%2/%3.txt").arg(pagesDir).arg(n).arg(pageCounts[n] + 1);
+        if (QFileInfo::exists(extra))
+            warn(QStringLiteral("%1 is not shown by the game (puzzle %2 has %3 pages)").arg(extra).arg(n).arg(pageCounts[n]));
+    }
+
+    // Score strips of Zizev Azevaz: X's still to place.
+    for (int k = 0; k <= 10; ++k)
+        emitGif(QStringLiteral("%1/3/X/%2.gif").arg(game).arg(k), scoreStrip(k, scale), {23, 248}, scale);
+
+    std::fprintf(stderr, "artgen: %d files written, %d unchanged, %d page texts missing, %d errors\n", g_written,
+                 g_unchanged, missing, g_failures);
+    return g_failures == 0 ? 0 : 1;
+}

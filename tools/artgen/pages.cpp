@@ -1,0 +1,282 @@
+#include "pages.h"
+
+#include "boards.h"
+#include "common.h"
+
+#include <QTextLayout>
+#include <QTextOption>
+#include <cmath>
+#include <QFontMetricsF>
+#include <functional>
+#include <vector>
+
+namespace artgen {
+
+namespace {
+
+constexpr int kWidth = 250;
+constexpr int kHeight = 310;
+constexpr qreal kMargin = 15;
+constexpr qreal kTop = 13;
+constexpr qreal kContentBottom = 290; // the footer sits below
+constexpr qreal kAnswerTop = 100;     // text before the answer area ends here
+constexpr qreal kAnswerBottom = 242;  // text after it starts here
+
+enum class Kind { Heading, Paragraph, Bullet, Figure, AnswerArea };
+
+struct Block {
+    Kind kind;
+    QString text; // text, or the figure name
+    int line;     // source line, for messages
+};
+
+struct Figure {
+    const char* name;
+    qreal height;
+    std::function<void(QPainter&, const QRectF&)> draw;
+};
+
+const std::vector<Figure>& figures()
+{
+    static const std::vector<Figure> list = {
+        {"counters-board", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Board); }},
+        {"counters-start", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Start); }},
+        {"counters-goal", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Goal); }},
+        {"grid-6x6", 98, drawGridFigure},
+        {"cross-8", 96, drawCrossFigure},
+        {"bishops-board", 112, drawBishopsFigure},
+    };
+    return list;
+}
+
+const Figure* findFigure(const QString& name)
+{
+    for (const Figure& f : figures())
+        if (name == QLatin1String(f.name))
+            return &f;
+    return nullptr;
+}
+
+// Typewriter quotes become typographic ones: an apostrophe inside a word, opening marks
+// after a space or at the start, closing marks elsewhere.
+QString typeset(const QString& text)
+{
+    QString out = text;
+    for (int i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        if (c != QLatin1Char('\'') && c != QLatin1Char('"'))
+            continue;
+        const bool opening = i == 0 || out[i - 1].isSpace() || out[i - 1] == QLatin1Char('(');
+        if (c == QLatin1Char('\''))
+            out[i] = opening ? QChar(0x2018) : QChar(0x2019);
+        else
+            out[i] = opening ? QChar(0x201C) : QChar(0x201D);
+    }
+    return out;
+}
+
+bool parse(const QString& source, std::vector<Block>& blocks, QString* error)
+{
+    const QStringList lines = source.split(QLatin1Char('\n'));
+    bool open = false; // a paragraph or bullet is collecting lines
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QString t = line.trimmed();
+        if (t.isEmpty()) {
+            open = false;
+            continue;
+        }
+        if (t.startsWith(QLatin1Char('#'))) {
+            blocks.push_back({Kind::Heading, typeset(t.mid(1).trimmed()), i + 1});
+            open = false;
+        } else if (t.startsWith(QLatin1String("- ")) || t == QLatin1String("-")) {
+            blocks.push_back({Kind::Bullet, typeset(t.mid(1).trimmed()), i + 1});
+            open = true;
+        } else if (t.startsWith(QLatin1Char('@'))) {
+            const QStringList words = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words[0] == QLatin1String("@figure") && words.size() == 2) {
+                if (!findFigure(words[1])) {
+                    *error = QStringLiteral("line %1: unknown figure \"%2\"").arg(i + 1).arg(words[1]);
+                    return false;
+                }
+                blocks.push_back({Kind::Figure, words[1], i + 1});
+            } else if (words[0] == QLatin1String("@answer-area") && words.size() == 1) {
+                blocks.push_back({Kind::AnswerArea, QString(), i + 1});
+            } else {
+                *error = QStringLiteral("line %1: unknown directive \"%2\"").arg(i + 1).arg(t);
+                return false;
+            }
+            open = false;
+        } else if (open) {
+            blocks.back().text += QLatin1Char(' ') + typeset(t);
+        } else {
+            blocks.push_back({Kind::Paragraph, typeset(t), i + 1});
+            open = true;
+        }
+    }
+    int answerAreas = 0;
+    for (const Block& b : blocks)
+        answerAreas += b.kind == Kind::AnswerArea;
+    if (answerAreas > 1) {
+        *error = QStringLiteral("more than one @answer-area");
+        return false;
+    }
+    return true;
+}
+
+struct TextStyle {
+    QFont font;
+    QColor colour;
+    qreal lineStep;
+    bool centred;
+};
+
+// Lays out `text` in `width` from (x, y), draws it when `p` is set, and returns its height.
+qreal layoutText(QPainter* p, const QString& text, const TextStyle& s, qreal x, qreal y, qreal width)
+{
+    QImage probe = makeCanvas(QSize(1, 1), 1.0);
+    QTextLayout layout(text, s.font, &probe);
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WordWrap);
+    opt.setAlignment(s.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    qreal lineY = 0;
+    int count = 0;
+    const qreal ascent = QFontMetricsF(s.font, &probe).ascent();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        // Lines on whole pixels keep the small body type crisp.
+        line.setPosition(QPointF(0, std::round(lineY + ascent) - ascent));
+        lineY += s.lineStep;
+        ++count;
+    }
+    layout.endLayout();
+    if (p) {
+        p->save();
+        p->setPen(s.colour);
+        layout.draw(p, QPointF(x, y));
+        p->restore();
+    }
+    return count * s.lineStep;
+}
+
+} // namespace
+
+QStringList figureNames()
+{
+    QStringList names;
+    for (const Figure& f : figures())
+        names << QString::fromLatin1(f.name);
+    return names;
+}
+
+PageResult renderPage(const QString& source, const PageInfo& info, qreal scale)
+{
+    PageResult result;
+    std::vector<Block> blocks;
+    QString error;
+    if (!parse(source, blocks, &error)) {
+        result.error = info.name + QStringLiteral(": ") + error;
+        return result;
+    }
+
+    result.image = makeCanvas(QSize(kWidth, kHeight), scale, ink::page);
+    QPainter p;
+    beginPainter(p, result.image);
+    p.setPen(QPen(ink::frameLight, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(4.5, 4.5, kWidth - 9, kHeight - 9));
+
+    const TextStyle heading{font(Face::Serif, 15, true), ink::red, 19, true};
+    const TextStyle body{font(Face::Sans, 11.5), ink::text, 15, false};
+    const qreal textWidthAvail = kWidth - 2 * kMargin;
+    const qreal bulletIndent = 13;
+
+    qreal y = kTop;
+    Kind previous = Kind::AnswerArea;
+    bool first = true;
+    for (const Block& b : blocks) {
+        // Space between blocks, by what follows what.
+        if (!first && previous != Kind::AnswerArea) {
+            if (b.kind == Kind::Bullet && previous == Kind::Bullet)
+                y += 3;
+            else if (b.kind == Kind::Heading)
+                y += 10;
+            else
+                y += 7;
+        }
+        switch (b.kind) {
+        case Kind::Heading: {
+            y += layoutText(&p, b.text, heading, kMargin, y, textWidthAvail);
+            if (first) {
+                drawOrnamentRule(p, kWidth / 2.0 - 60, kWidth / 2.0 + 60, std::round(y) + 2.5, ink::bronze);
+                y += 8;
+            }
+            break;
+        }
+        case Kind::Paragraph:
+            y += layoutText(&p, b.text, body, kMargin, y, textWidthAvail);
+            break;
+        case Kind::Bullet: {
+            const qreal cy = std::round(y) + 7.5;
+            QPainterPath d;
+            d.moveTo(kMargin + 4, cy - 3);
+            d.lineTo(kMargin + 7, cy);
+            d.lineTo(kMargin + 4, cy + 3);
+            d.lineTo(kMargin + 1, cy);
+            d.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink::bronze);
+            p.drawPath(d);
+            y += layoutText(&p, b.text, body, kMargin + bulletIndent, y, textWidthAvail - bulletIndent);
+            break;
+        }
+        case Kind::Figure: {
+            const Figure* f = findFigure(b.text);
+            const QRectF box(kMargin, std::round(y), textWidthAvail, f->height);
+            f->draw(p, box);
+            y += f->height;
+            break;
+        }
+        case Kind::AnswerArea: {
+            if (y > kAnswerTop) {
+                p.end();
+                result.error = QStringLiteral("%1: text before @answer-area ends at y=%2, it must end above y=%3")
+                                   .arg(info.name)
+                                   .arg(y, 0, 'f', 1)
+                                   .arg(kAnswerTop);
+                return result;
+            }
+            // A quiet caption over the answer box (55,109 to 196,136); the controls do the rest.
+            const QFont caption = font(Face::Serif, 10, false, true);
+            drawTextCentred(p, (55 + 196) / 2.0, 105, QStringLiteral("Your answer"), caption, ink::muted);
+            y = kAnswerBottom;
+            break;
+        }
+        }
+        previous = b.kind;
+        first = false;
+    }
+
+    if (y > kContentBottom) {
+        p.end();
+        result.error = QStringLiteral("%1: text overflows the page by %2 px (content ends at y=%3, limit %4)")
+                           .arg(info.name)
+                           .arg(y - kContentBottom, 0, 'f', 1)
+                           .arg(y, 0, 'f', 1)
+                           .arg(kContentBottom);
+        return result;
+    }
+
+    const QString footer = QStringLiteral("page %1 of %2").arg(info.page).arg(info.pages);
+    drawTextCentred(p, kWidth / 2.0, 302, footer, font(Face::Serif, 9.5, false, true), ink::muted);
+    return result;
+}
+
+} // namespace artgen
