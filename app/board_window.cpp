@@ -7,6 +7,7 @@
 #include "app/product.h"
 #include "app/program_folder.h"
 #include "app/program_values.h"
+#include "app/screen_centre.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -88,11 +89,7 @@ void BoardWindow::Form_Load()
     m_face = new Face(m_spec.puzzleNumber, this);
     setCentralWidget(m_face);
     setFixedSize(kClientWidth, kClientHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect whole = screen->geometry();
-        move(whole.x() + (whole.width() - kClientWidth) / 2,
-             whole.y() + (whole.height() - kClientHeight) / 2);
-    }
+    centreOnScreen(this, QSize(kClientWidth, kClientHeight));
 
     img_instruct = new ClickPicture(m_face);
     img_instruct->setObjectName(QStringLiteral("img_instruct"));

@@ -5,6 +5,7 @@
 #include "app/platform/sound_output.h"
 #include "app/product.h"
 #include "app/program_folder.h"
+#include "app/screen_centre.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -70,10 +71,7 @@ ResultDialog::ResultDialog(QWidget* owner)
     m_picture = img_welldone->pixmap();
     btn_OK->setFocus();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect whole = screen->geometry();
-        move(whole.x() + (whole.width() - kWidth) / 2, whole.y() + (whole.height() - kHeight) / 2);
-    }
+    centreOnScreen(this, QSize(kWidth, kHeight));
 }
 
 void ResultDialog::setPicture(const QPixmap& picture)

@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "app/product.h"
+#include "app/screen_centre.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -18,10 +19,7 @@ SplashWindow::SplashWindow(QWidget* owner)
     setWindowTitle(QString::fromLatin1(kTitleLine));
     setModal(true);
     setFixedSize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect whole = screen->geometry();
-        move(whole.x() + (whole.width() - kWidth) / 2, whole.y() + (whole.height() - kHeight) / 2);
-    }
+    centreOnScreen(this, QSize(kWidth, kHeight));
 }
 
 void SplashWindow::paintEvent(QPaintEvent*)

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kCountIndent = 4;
+
 constexpr std::int16_t kMostMoves = std::numeric_limits<std::int16_t>::max();
 
 // Stand-in if a counter picture is missing from the resources: a plain numbered disc,
@@ -67,6 +69,7 @@ void CountersWindow::placeOwnControls()
     lbl_counter->setObjectName(QStringLiteral("lbl_counter"));
     lbl_counter->setTextFormat(Qt::PlainText);
     lbl_counter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_counter->setIndent(kCountIndent);  // a breath after the colon of MOVES:
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(16);  // 12 point at 96 dpi
@@ -214,8 +217,8 @@ void CountersWindow::showMoveCount()
 {
     const QString text = QString::number(MoveCount);
     lbl_counter->setText(text);
-    // The design's 24 pixels hold two digits; longer counts widen it to the right.
-    const int needed = QFontMetrics(lbl_counter->font()).horizontalAdvance(text) + 2;
+    // 24 pixels hold two digits; longer counts widen it to the right.
+    const int needed = QFontMetrics(lbl_counter->font()).horizontalAdvance(text) + kCountIndent + 2;
     lbl_counter->resize(std::max(24, needed), lbl_counter->height());
 }
 

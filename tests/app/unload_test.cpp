@@ -67,9 +67,7 @@ private slots:
     void cleanup()
     {
         testing::cancelModalWatchers();
-        if (BoardWindow* w = Forms::current())
-            w->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing::unloadAll();
     }
 
     void animationStopsWhenTheWindowGoes()

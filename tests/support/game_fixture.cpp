@@ -95,6 +95,13 @@ void cancelModalWatchers()
     qDeleteAll(qApp->findChildren<QTimer*>(QStringLiteral("modal-watcher"), Qt::FindDirectChildrenOnly));
 }
 
+void unloadAll()
+{
+    if (BoardWindow* window = Forms::current())
+        window->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void registerFrameOnlyWindows()
 {
     Forms::registerPuzzle(1, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(1)); });

@@ -39,6 +39,9 @@ QObject* whenModal(std::function<void(QWidget*)> answer, int timeoutMs = 5000);
 // Gives up every watcher still waiting, so none outlives the test that set it.
 void cancelModalWatchers();
 
+// Unloads the puzzle window and lets Qt delete what was unloaded.
+void unloadAll();
+
 // Registers frame-only windows for all five puzzles.
 void registerFrameOnlyWindows();
 

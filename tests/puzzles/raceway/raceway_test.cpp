@@ -125,9 +125,7 @@ private slots:
     void cleanup()
     {
         testing::cancelModalWatchers();
-        if (BoardWindow* w = Forms::current())
-            w->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing::unloadAll();
     }
 
     void keyFilter_data()
