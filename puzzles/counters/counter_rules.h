@@ -20,6 +20,15 @@ inline constexpr Board StartArrangement{0, 4, 5, 6, 7, 8, 1, 2, 3};
 // clockwise (1 to 8) would be an odd permutation of the start and so unreachable.
 inline constexpr Board GoalArrangement{0, 1, 8, 7, 6, 5, 4, 3, 2};
 
+// Where the window places each point's 45 x 45 control (left, top), and so where the
+// board art draws its dot: point 0 the centre, 1 to 8 clockwise from the top. The ring
+// is not a perfect circle.
+inline constexpr int kPointSize = 45;
+inline constexpr std::array<std::array<int, 2>, kPoints> PointPlaces{{
+    {513, 201}, {513, 25}, {638, 76}, {685, 199}, {633, 320},
+    {513, 370}, {393, 320}, {341, 200}, {389, 79},
+}};
+
 // The points joined to each point, in the order a move tests them.
 struct Joined {
     std::array<std::int8_t, 4> points;

@@ -19,12 +19,8 @@ public:
     // For Forms::registerPuzzle.
     static BoardWindow* create();
 
-    // The points' places on the face (left, top), point 0 the centre, 1 to 8 clockwise.
-    static constexpr int kPointSize = 45;
-    static constexpr std::array<std::array<int, 2>, counters::kPoints> kPointPlaces{{
-        {513, 201}, {513, 25}, {638, 76}, {685, 199}, {633, 320},
-        {513, 370}, {393, 320}, {341, 200}, {389, 79},
-    }};
+    static constexpr int kPointSize = counters::kPointSize;
+    static constexpr auto& kPointPlaces = counters::PointPlaces;
 
     std::array<ClickPicture*, counters::kPoints> img_brdarray{};
     // The only pictures a point ever shows: 0 the empty point (fully transparent), k the

@@ -15,9 +15,6 @@ namespace artgen {
 
 namespace {
 
-// Left and top of the 45 x 45 point controls of the 8 Rezazado window.
-constexpr int kPointBox[9][2] = {{513, 201}, {513, 25}, {638, 76},  {685, 199}, {633, 320},
-                                 {513, 370}, {393, 320}, {341, 200}, {389, 79}};
 
 // Every line once, from the rules' own table of joined points.
 template <typename F> void forEachLine(F&& f)
@@ -113,7 +110,8 @@ std::array<QPointF, 9> counterPointCentres()
 {
     std::array<QPointF, 9> c;
     for (int i = 0; i < 9; ++i)
-        c[i] = QPointF(kPointBox[i][0] + 22.5, kPointBox[i][1] + 22.5);
+        c[i] = QPointF(counters::PointPlaces[i][0] + counters::kPointSize / 2.0,
+                       counters::PointPlaces[i][1] + counters::kPointSize / 2.0);
     return c;
 }
 
