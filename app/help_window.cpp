@@ -4,6 +4,7 @@
 #include "app/platform/web_link.h"
 #include "app/product.h"
 #include "app/program_folder.h"
+#include "app/screen_centre.h"
 
 #include <QApplication>
 #include <QFile>
@@ -161,6 +162,10 @@ void HelpWindow::Form_Load()
     lbl_url->setFocusPolicy(Qt::TabFocus);
     lbl_url->installEventFilter(this);
 
+    // OK is the default button; otherwise the dialog would pick the button after the
+    // focused one (About) and Enter in the text box would switch views.
+    m_buttons[kIndexOk]->setDefault(true);
+
     setTabOrder(txt_help, m_buttons[kIndexOk]);
     setTabOrder(m_buttons[kIndexOk], m_buttons[kIndexAbout]);
     setTabOrder(m_buttons[kIndexAbout], m_buttons[kIndexRules]);
@@ -172,13 +177,7 @@ void HelpWindow::Form_Load()
     setWindowIcon(QIcon(blank));
 
     // Centred on the whole screen, not over the owner.
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect whole = screen->geometry();
-        move(whole.x() + (whole.width() - kWidth) / 2, whole.y() + (whole.height() - kHeight) / 2);
-    }
+    centreOnScreen(this, QSize(kWidth, kHeight));
 }
 
 void HelpWindow::showModal(QWidget* owner)
@@ -331,7 +330,7 @@ void HelpWindow::lbl_url_Click()
 {
     if (platform::openWebAddress(QString::fromLatin1(kWebAddress)))
         return;
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitleLine),
                     QStringLiteral("oops, unable to link you there"), QMessageBox::Ok, this);
     box.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/click_picture.h"
 #include "app/help_window.h"
 #include "app/platform/web_link.h"
+#include "app/product.h"
 #include "app/program_folder.h"
 
 #include <QApplication>
@@ -174,6 +175,18 @@ private slots:
         });
     }
 
+    // Return anywhere but on another button is OK, not the button after the focus.
+    void returnInTheTextBoxIsOk()
+    {
+        runOpen([](HelpWindow& w) {
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            w.txt_help->setFocus();
+            QTest::keyClick(w.txt_help, Qt::Key_Return);
+            QVERIFY(!w.isVisible());
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+        });
+    }
+
     void missingFileShowsEmptyBoxAndLeavesEmptyFile_data()
     {
         QTest::addColumn<QString>("name");
@@ -319,7 +332,6 @@ private slots:
         QTest::newRow("letters") << QKeySequence(Qt::Key_Q);
         QTest::newRow("Backspace") << QKeySequence(Qt::Key_Backspace);
         QTest::newRow("Delete") << QKeySequence(Qt::Key_Delete);
-        QTest::newRow("Return") << QKeySequence(Qt::Key_Return);
         QTest::newRow("cut") << QKeySequence(QKeySequence::Cut);
         QTest::newRow("paste") << QKeySequence(QKeySequence::Paste);
         QTest::newRow("undo") << QKeySequence(QKeySequence::Undo);
@@ -400,7 +412,7 @@ private slots:
             });
             click(w.lbl_url);
             QCOMPARE(text, QStringLiteral("oops, unable to link you there"));
-            QCOMPARE(title, QApplication::applicationDisplayName());
+            QCOMPARE(title, QString::fromLatin1(kTitleLine));
             QVERIFY(!hadIcon);
             QCOMPARE(buttons, qsizetype(1));
             QVERIFY(w.isVisible());
