@@ -70,12 +70,12 @@ QPixmap missingPage(int page)
 
 } // namespace
 
-BoardWindow::BoardWindow(const FrameSpec& spec, QWidget* parent)
+BoardWindow::BoardWindow(const FrameSpec& frameData, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_spec(spec)
+      m_frame(frameData)
 {
-    setObjectName(QString::fromLatin1(spec.formName));
+    setObjectName(QString::fromLatin1(frameData.formName));
     setWindowTitle(QString::fromLatin1(kTitleLine));
     setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
 }
@@ -86,7 +86,7 @@ void BoardWindow::Form_Load()
 {
     // Window: a fixed client area of 786 x 494, the menu bar taking 20 of it.
     buildMenus();
-    m_face = new Face(m_spec.puzzleNumber, this);
+    m_face = new Face(m_frame.puzzleNumber, this);
     setCentralWidget(m_face);
     setFixedSize(kClientWidth, kClientHeight);
     centreOnScreen(this, QSize(kClientWidth, kClientHeight));
@@ -121,7 +121,7 @@ void BoardWindow::Form_Load()
     if (!icon.availableSizes().isEmpty())
         setWindowIcon(icon);
 
-    if (m_spec.loadsClickSound) {
+    if (m_frame.loadsClickSound) {
         if (!ReadTextFile(programPath(QStringLiteral("SOUND/CLICK.WAV")).toStdString(), ClickSound))
             ClickSound.clear();
     }
@@ -138,21 +138,21 @@ void BoardWindow::buildMenus()
     mnu_file->setObjectName(QStringLiteral("mnu_file"));
     mnu_new = mnu_file->addAction(tr("&New Game"), this, &BoardWindow::mnu_new_Click);
     mnu_new->setObjectName(QStringLiteral("mnu_new"));
-    for (std::size_t i = 0; i < m_spec.puzzleEntries.size(); ++i) {
-        mnu_file->addSeparator()->setObjectName(QString::fromLatin1(m_spec.separators[i]));
-        const PuzzleMenuEntry& entry = m_spec.puzzleEntries[i];
+    for (std::size_t i = 0; i < m_frame.puzzleEntries.size(); ++i) {
+        mnu_file->addSeparator()->setObjectName(QString::fromLatin1(m_frame.separators[i]));
+        const PuzzleMenuEntry& entry = m_frame.puzzleEntries[i];
         const int target = entry.target;
         QAction* action = mnu_file->addAction(QString::fromLatin1(entry.caption), this,
                                               [target] { Forms::switchTo(target); });
         action->setObjectName(QString::fromLatin1(entry.name));
     }
-    mnu_file->addSeparator()->setObjectName(QString::fromLatin1(m_spec.separators.back()));
+    mnu_file->addSeparator()->setObjectName(QString::fromLatin1(m_frame.separators.back()));
     mnu_exit = mnu_file->addAction(tr("E&xit"), this, &BoardWindow::mnu_exit_Click);
     mnu_exit->setObjectName(QStringLiteral("mnu_exit"));
 
     mnu_help = bar->addMenu(tr("&Help"));
     mnu_help->setObjectName(QStringLiteral("mnu_help"));
-    mnu_about = mnu_help->addAction(QString::fromLatin1(m_spec.aboutCaption), this,
+    mnu_about = mnu_help->addAction(QString::fromLatin1(m_frame.aboutCaption), this,
                                     &BoardWindow::mnu_about_Click);
     mnu_about->setObjectName(QStringLiteral("mnu_about"));
 }
@@ -160,7 +160,7 @@ void BoardWindow::buildMenus()
 void BoardWindow::frameNewGameSteps()
 {
     CurrentPage = 1;
-    PuzzleNumber = m_spec.puzzleNumber;
+    PuzzleNumber = m_frame.puzzleNumber;
     img_arrowleft->setEnabled(false);
     img_arrowleft->setPixmap(btn_OFF_L);
     showPage(1);
@@ -180,7 +180,7 @@ void BoardWindow::showPage(int page)
 void BoardWindow::img_arrowright_DragDrop()
 {
     CurrentPage = static_cast<std::int16_t>(CurrentPage + 1);
-    if (CurrentPage > m_spec.lastPage)
+    if (CurrentPage > m_frame.lastPage)
         CurrentPage = 1;
     if (CurrentPage > 1 && !img_arrowleft->isEnabled()) {
         img_arrowleft->setPixmap(btn_ON_L);
@@ -192,7 +192,7 @@ void BoardWindow::img_arrowright_DragDrop()
 void BoardWindow::img_arrowleft_DragDrop()
 {
     if (CurrentPage <= 1)
-        CurrentPage = m_spec.lastPage;
+        CurrentPage = m_frame.lastPage;
     else
         CurrentPage = static_cast<std::int16_t>(CurrentPage - 1);
     showPage(CurrentPage);

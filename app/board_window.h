@@ -18,10 +18,10 @@ public:
     static constexpr int kClientHeight = 494;
     static constexpr int kFaceHeight = 474;  // below the 20-pixel menu bar
 
-    explicit BoardWindow(const FrameSpec& spec, QWidget* parent = nullptr);
+    explicit BoardWindow(const FrameSpec& frameData, QWidget* parent = nullptr);
     ~BoardWindow() override;
 
-    const FrameSpec& frame() const { return m_spec; }
+    const FrameSpec& frame() const { return m_frame; }
 
     // Creates the controls and starts the first game; called once, right after
     // construction, by the window switcher.
@@ -82,7 +82,7 @@ private:
     void mnu_about_Click();
     void mnu_exit_Click();
 
-    const FrameSpec& m_spec;
+    const FrameSpec& m_frame;
     QWidget* m_face = nullptr;
     bool m_unloaded = false;
 };

@@ -5,6 +5,6 @@
 class FrameOnlyWindow : public BoardWindow {
     Q_OBJECT
 public:
-    explicit FrameOnlyWindow(const FrameSpec& spec) : BoardWindow(spec) {}
+    explicit FrameOnlyWindow(const FrameSpec& frameData) : BoardWindow(frameData) {}
     void InitNewGame() override;
 };
