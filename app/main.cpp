@@ -1,5 +1,4 @@
 #include "app/forms.h"
-#include "app/frame_only_window.h"
 #include "app/platform/sound_output.h"
 #include "app/start.h"
 #include "puzzles/puzzle_windows.h"
@@ -11,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dravik-puzzles"));
     registerPuzzleWindows();
+    platform::sound();  // opens the audio device in the background, ready for the first click
 
     Main();
     int result = 0;
