@@ -5,10 +5,8 @@
 #include "app/screen_centre.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 SplashWindow::SplashWindow(QWidget* owner)
