@@ -7,6 +7,7 @@
 #include "app/product.h"
 #include "app/program_folder.h"
 #include "app/program_values.h"
+#include "app/result_dialog.h"
 #include "app/screen_centre.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ public:
         : QWidget(parent),
           m_background(QStringLiteral(":/art/background_%1.png").arg(puzzleNumber))
     {
-        setFixedSize(BoardWindow::kClientWidth, BoardWindow::kFaceHeight);
+        setFixedSize(frame::kFace.width, frame::kFace.height);
     }
 
 protected:
@@ -56,7 +57,7 @@ QPixmap loadPicture(const QString& path)
 
 QPixmap missingPage(int page)
 {
-    QPixmap pixmap(250, 310);
+    QPixmap pixmap(frame::kPanel.width, frame::kPanel.height);
     pixmap.fill(QColor(0xFB, 0xF7, 0xEC));
     QPainter painter(&pixmap);
     painter.setPen(QColor(0x8E, 0x1B, 0x1B));
@@ -68,12 +69,12 @@ QPixmap missingPage(int page)
 
 } // namespace
 
-BoardWindow::BoardWindow(const FrameSpec& frameData, QWidget* parent)
+BoardWindow::BoardWindow(int puzzleNumber, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_frame(frameData)
+      m_frame(frameSpec(puzzleNumber))
 {
-    setObjectName(QString::fromLatin1(frameData.formName));
+    setObjectName(QString::fromLatin1(m_frame.formName));
     setWindowTitle(QString::fromLatin1(kTitleLine));
     setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
 }
@@ -82,17 +83,17 @@ BoardWindow::~BoardWindow() = default;
 
 void BoardWindow::Form_Load()
 {
-    // Window: a fixed client area of 786 x 494, the menu bar taking 20 of it.
+    // Window: a fixed client area, the menu bar taking its height out of it.
     buildMenus();
     m_face = new Face(m_frame.puzzleNumber, this);
     setCentralWidget(m_face);
-    setFixedSize(kClientWidth, kClientHeight);
-    centreOnScreen(this, QSize(kClientWidth, kClientHeight));
+    setFixedSize(frame::kClient.width, frame::kClient.height);
+    centreOnScreen(this, QSize(frame::kClient.width, frame::kClient.height));
 
     img_instruct = new ClickPicture(m_face);
     img_instruct->setObjectName(QStringLiteral("img_instruct"));
     img_instruct->setClickable(false);
-    img_instruct->setGeometry(17, 105, 250, 310);
+    img_instruct->setGeometry(toQRect(frame::kPanel));
     img_instruct->setAccessibleName(tr("Instructions"));
 
     btn_ON_L = QPixmap(QStringLiteral(":/art/arrow_left_lit.png"));
@@ -100,7 +101,7 @@ void BoardWindow::Form_Load()
 
     img_arrowleft = new ClickPicture(m_face);
     img_arrowleft->setObjectName(QStringLiteral("img_arrowleft"));
-    img_arrowleft->setGeometry(104, 439, 24, 22);
+    img_arrowleft->setGeometry(toQRect(frame::kArrowLeft));
     img_arrowleft->setPixmap(btn_OFF_L);
     img_arrowleft->setEnabled(false);
     img_arrowleft->setAccessibleName(tr("Previous page"));
@@ -108,7 +109,7 @@ void BoardWindow::Form_Load()
 
     img_arrowright = new ClickPicture(m_face);
     img_arrowright->setObjectName(QStringLiteral("img_arrowright"));
-    img_arrowright->setGeometry(136, 439, 24, 22);
+    img_arrowright->setGeometry(toQRect(frame::kArrowRight));
     img_arrowright->setPixmap(QPixmap(QStringLiteral(":/art/arrow_right_lit.png")));
     img_arrowright->setAccessibleName(tr("Next page"));
     connect(img_arrowright, &ClickPicture::clicked, this, &BoardWindow::img_arrowright_DragDrop);
@@ -130,7 +131,7 @@ void BoardWindow::Form_Load()
 void BoardWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    bar->setFixedHeight(kClientHeight - kFaceHeight);
+    bar->setFixedHeight(frame::kMenuBarHeight);
 
     mnu_file = bar->addMenu(tr("&File"));
     mnu_file->setObjectName(QStringLiteral("mnu_file"));
@@ -157,14 +158,18 @@ void BoardWindow::buildMenus()
 
 void BoardWindow::frameNewGameSteps()
 {
+    endAnimations();
+    m_boardLocked = false;
+    if (m_frame.tracksGameOver)
+        GameOver = false;
     CurrentPage = 1;
     PuzzleNumber = m_frame.puzzleNumber;
     img_arrowleft->setEnabled(false);
     img_arrowleft->setPixmap(btn_OFF_L);
-    showPage(1);
+    showPage(1, PageTurn::Fresh);
 }
 
-void BoardWindow::showPage(int page)
+void BoardWindow::showPage(int page, PageTurn turn)
 {
     const QString path = programPath(QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page));
     QPixmap picture = loadPicture(path);
@@ -173,6 +178,7 @@ void BoardWindow::showPage(int page)
     // The panel takes the size of the page it shows.
     img_instruct->resize(picture.size());
     img_instruct->setPixmap(picture);
+    pageShown(turn);
 }
 
 void BoardWindow::img_arrowright_DragDrop()
@@ -184,7 +190,7 @@ void BoardWindow::img_arrowright_DragDrop()
         img_arrowleft->setPixmap(btn_ON_L);
         img_arrowleft->setEnabled(true);
     }
-    showPage(CurrentPage);
+    showPage(CurrentPage, PageTurn::Forward);
 }
 
 void BoardWindow::img_arrowleft_DragDrop()
@@ -193,7 +199,38 @@ void BoardWindow::img_arrowleft_DragDrop()
         CurrentPage = m_frame.lastPage;
     else
         CurrentPage = static_cast<std::int16_t>(CurrentPage - 1);
-    showPage(CurrentPage);
+    showPage(CurrentPage, PageTurn::Back);
+}
+
+template <typename Wait>
+bool BoardWindow::gameSurvives(Wait&& wait)
+{
+    const unsigned game = m_game;
+    return survives(std::forward<Wait>(wait)) && game == m_game;
+}
+
+bool BoardWindow::pauseStep(float seconds)
+{
+    return gameSurvives([seconds] { Pause(seconds); });
+}
+
+bool BoardWindow::waitStep(int seconds)
+{
+    return gameSurvives([seconds] { WaitSeconds(seconds); });
+}
+
+bool BoardWindow::showResult(const dravik::Verdict& verdict)
+{
+    ResultDialog& win = frm_win();
+    win.setPicture(verdict.best ? win.img_welldone->pixmap() : win.img_notbad->pixmap());
+    win.lbl_winmessage->setAlignment(Qt::AlignCenter);
+    if (!verdict.message.empty())
+        win.lbl_winmessage->setText(QString::fromStdString(verdict.message));
+    if (!gameSurvives([&win] { win.showModal(); }))
+        return false;
+    if (m_frame.tracksGameOver)
+        GameOver = true;
+    return true;
 }
 
 void BoardWindow::mnu_new_Click()

@@ -1,8 +1,11 @@
 #pragma once
 // The frame every puzzle window is built on: fixed size, background, instruction pages
-// with their two arrows, File and Help menus, icon, click sound.
+// with their two arrows, File and Help menus, icon, click sound, and the steps every
+// puzzle shares (new game, guarded animation pauses, reporting a solution).
 #include "app/click_picture.h"
+#include "app/frame_layout.h"
 #include "app/frame_table.h"
+#include "app/verdict.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -11,14 +14,15 @@
 class QAction;
 class QMenu;
 
+inline QRect toQRect(const frame::Rect& r)
+{
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
 class BoardWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 786;
-    static constexpr int kClientHeight = 494;
-    static constexpr int kFaceHeight = 474;  // below the 20-pixel menu bar
-
-    explicit BoardWindow(const FrameSpec& frameData, QWidget* parent = nullptr);
+    explicit BoardWindow(int puzzleNumber, QWidget* parent = nullptr);
     ~BoardWindow() override;
 
     const FrameSpec& frame() const { return m_frame; }
@@ -35,6 +39,9 @@ public:
     // in its coordinates.
     QWidget* face() const { return m_face; }
 
+    // True while an animation owns the board: board clicks are ignored.
+    bool isBoardLocked() const { return m_boardLocked; }
+
     ClickPicture* img_instruct = nullptr;
     ClickPicture* img_arrowleft = nullptr;
     ClickPicture* img_arrowright = nullptr;
@@ -49,19 +56,37 @@ public:
 
     virtual void InitNewGame() = 0;
 
-    // The arrows' clicks; Raceway adds its answer box to both.
-    virtual void img_arrowright_DragDrop();
-    virtual void img_arrowleft_DragDrop();
+    void img_arrowright_DragDrop();
+    void img_arrowleft_DragDrop();
 
 protected:
+    enum class PageTurn { Fresh, Forward, Back };
+
     // The window's own controls, after the frame's are placed.
     virtual void placeOwnControls() {}
     // The game a freshly loaded window starts with.
     virtual void startFirstGame() { InitNewGame(); }
+    // After a page was shown: by a new game (Fresh) or by an arrow.
+    virtual void pageShown(PageTurn) {}
 
-    // The frame's part of every new game: page 1, left arrow unlit and disabled.
+    // The frame's part of every new game: ends any older animation, unlocks the board,
+    // clears GameOver (puzzles that track it), page 1 with the left arrow unlit and
+    // disabled.
     void frameNewGameSteps();
-    void showPage(int page);
+    // Ends every animation still running without starting a game (a position set by hand).
+    void endAnimations() { ++m_game; }
+    void lockBoard(bool locked) { m_boardLocked = locked; }
+
+    // One step of an animation: pauses (handling events), then tells whether the
+    // animation may go on. False when the window was unloaded or a newer game began
+    // meanwhile; the caller then returns at once without touching the board.
+    bool pauseStep(float seconds);
+    bool waitStep(int seconds);
+
+    // Reports a solution in the result dialog and waits for its OK; then sets GameOver
+    // (puzzles that track it). False when the window was unloaded or a new game began
+    // while the dialog was up: the caller returns at once.
+    bool showResult(const dravik::Verdict& verdict);
 
     // Runs a wait that handles events (a pause, a modal dialog). Returns false when
     // the window was unloaded meanwhile: the caller must then return at once without
@@ -78,6 +103,9 @@ protected:
 
 private:
     void buildMenus();
+    void showPage(int page, PageTurn turn);
+    template <typename Wait>
+    bool gameSurvives(Wait&& wait);
     void mnu_new_Click();
     void mnu_about_Click();
     void mnu_exit_Click();
@@ -85,4 +113,7 @@ private:
     const FrameSpec& m_frame;
     QWidget* m_face = nullptr;
     bool m_unloaded = false;
+    bool m_boardLocked = false;
+    // Raised by every new game; a waiting step that finds it changed has been overtaken.
+    unsigned m_game = 0;
 };

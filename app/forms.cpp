@@ -1,6 +1,7 @@
 #include "app/forms.h"
 
 #include "app/board_window.h"
+#include "app/frame_only_window.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -8,9 +9,9 @@
 
 namespace Forms {
 namespace {
-std::array<Factory, 5>& factories()
+std::array<Factory, kPuzzleCount>& factories()
 {
-    static std::array<Factory, 5> table{};
+    static std::array<Factory, kPuzzleCount> table{};
     return table;
 }
 QPointer<BoardWindow>& loaded()
@@ -37,7 +38,7 @@ BoardWindow* load(int number)
     if (existing && existing->frame().puzzleNumber == number)
         return existing;
     const Factory make = factories().at(static_cast<std::size_t>(number - 1));
-    BoardWindow* window = make();
+    BoardWindow* window = make ? make() : new FrameOnlyWindow(number);
     window->Form_Load();
     return window;
 }

@@ -7,8 +7,16 @@ namespace Forms {
 
 using Factory = BoardWindow* (*)();
 
-// main() tells which class makes each puzzle's window.
+// The program's list of puzzles tells which class makes each puzzle's window; a puzzle
+// with none opens a window with its frame and pages only.
 void registerPuzzle(int number, Factory factory);
+
+// A factory for window class W.
+template <typename W>
+BoardWindow* make()
+{
+    return new W;
+}
 
 // The puzzle window now loaded, if any.
 BoardWindow* current();

@@ -1,5 +1,7 @@
 #include "app/hand_cursor.h"
 
+#include "app/frame_layout.h"
+
 #include <QBitmap>
 #include <QImage>
 
@@ -26,7 +28,8 @@ QCursor makeHandCursor()
                 bits.setPixel(x, y, qRgb(0, 0, 0));
         }
     }
-    return QCursor(QBitmap::fromImage(bits, Qt::MonoOnly), QBitmap::fromImage(mask, Qt::MonoOnly), 12, 9);
+    return QCursor(QBitmap::fromImage(bits, Qt::MonoOnly), QBitmap::fromImage(mask, Qt::MonoOnly),
+                   frame::kHandHotX, frame::kHandHotY);
 }
 } // namespace
 

@@ -1,10 +1,6 @@
 #pragma once
-// The dialog every puzzle reports its solution in (frm_win). A caller:
-//   ResultDialog& win = frm_win();
-//   win.setPicture(win.img_welldone->pixmap());
-//   win.lbl_winmessage->setAlignment(Qt::AlignCenter);
-//   win.lbl_winmessage->setText(message);
-//   win.showModal();   // returns after OK; the dialog is then gone
+// The dialog every puzzle reports its solution in (frm_win). Puzzle windows show it
+// through BoardWindow::showResult, which fills it from a verdict and waits for OK.
 #include <QDialog>
 #include <QPixmap>
 

@@ -9,19 +9,16 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 constexpr int kCountIndent = 4;
 
-constexpr std::int16_t kMostMoves = std::numeric_limits<std::int16_t>::max();
-
 // Stand-in if a counter picture is missing from the resources: a plain numbered disc,
 // so the board stays playable and each counter stays a distinct picture.
 QPixmap standInCounter(int counter)
 {
-    QPixmap pixmap(CountersWindow::kPointSize, CountersWindow::kPointSize);
+    QPixmap pixmap(counters::kPointSize, counters::kPointSize);
     pixmap.fill(Qt::transparent);
     if (counter == 0)
         return pixmap;
@@ -46,12 +43,7 @@ QPixmap counterPicture(int counter)
 
 } // namespace
 
-CountersWindow::CountersWindow(QWidget* parent) : BoardWindow(frameSpec(2), parent) {}
-
-BoardWindow* CountersWindow::create()
-{
-    return new CountersWindow;
-}
+CountersWindow::CountersWindow(QWidget* parent) : BoardWindow(2, parent) {}
 
 void CountersWindow::placeOwnControls()
 {
@@ -61,7 +53,7 @@ void CountersWindow::placeOwnControls()
 
     img_moves = new QLabel(board);
     img_moves->setObjectName(QStringLiteral("img_moves"));
-    img_moves->setGeometry(641, 415, 54, 22);
+    img_moves->setGeometry(toQRect(counters::kMovesCaption));
     img_moves->setPixmap(QPixmap(QStringLiteral(":/art/moves.png")));
     img_moves->setAccessibleName(tr("Moves"));
 
@@ -75,14 +67,14 @@ void CountersWindow::placeOwnControls()
     font.setPixelSize(16);  // 12 point at 96 dpi
     font.setWeight(QFont::Normal);
     lbl_counter->setFont(font);
-    lbl_counter->setGeometry(693, 417, 24, 23);
+    lbl_counter->setGeometry(toQRect(counters::kMoveCount));
     lbl_counter->setAccessibleName(tr("Move count"));
 
     for (int p = 0; p < counters::kPoints; ++p) {
         auto* point = new ClickPicture(board);
         point->setObjectName(QStringLiteral("img_brdarray_%1").arg(p));
-        const auto& place = kPointPlaces[static_cast<std::size_t>(p)];
-        point->setGeometry(place[0], place[1], kPointSize, kPointSize);
+        const auto& place = counters::PointPlaces[static_cast<std::size_t>(p)];
+        point->setGeometry(place[0], place[1], counters::kPointSize, counters::kPointSize);
         point->setClickable(false);
         connect(point, &ClickPicture::clicked, this, [this, p] { img_brdarray_DragDrop(p); });
         img_brdarray[static_cast<std::size_t>(p)] = point;
@@ -92,67 +84,53 @@ void CountersWindow::placeOwnControls()
 
 void CountersWindow::FirstInitGame()
 {
-    ++m_generation;
-    m_settingUp = false;
     frameNewGameSteps();
-    for (int p = 0; p < counters::kPoints; ++p)
-        showCounter(p, counters::StartArrangement[static_cast<std::size_t>(p)]);
     CounterBoard = counters::StartArrangement;
     MoveCount = 0;
-    GameOver = false;
+    showBoard();
     showMoveCount();
     updateClickable();
 }
 
 void CountersWindow::InitNewGame()
 {
-    const unsigned generation = ++m_generation;
-    // The points take no clicks until every counter stands where CounterBoard will say.
-    m_settingUp = true;
     frameNewGameSteps();
+    // The points take no clicks until every counter stands where CounterBoard will say.
+    lockBoard(true);
     for (int p = 0; p < counters::kPoints; ++p)
         showCounter(p, 0);
     updateClickable();
 
-    const auto pause = [this, generation] {
-        return survives([] { Pause(0.15f); }) && generation == m_generation;
-    };
-    if (!pause())
+    if (!pauseStep(0.15f))
         return;
     PlaySound(ClickSound);
     showCounter(1, counters::StartArrangement[1]);
     for (int p = 2; p < counters::kPoints; ++p) {
         PlaySound(ClickSound);
-        if (!pause())
+        if (!pauseStep(0.15f))
             return;
         showCounter(p, counters::StartArrangement[static_cast<std::size_t>(p)]);
     }
 
     CounterBoard = counters::StartArrangement;
     MoveCount = 0;
-    GameOver = false;
     showMoveCount();
-    m_settingUp = false;
+    lockBoard(false);
     updateClickable();
 }
 
 void CountersWindow::img_brdarray_DragDrop(int Index)
 {
-    if (GameOver || m_settingUp || CounterBoard[static_cast<std::size_t>(Index)] == 0)
+    if (GameOver || isBoardLocked())
         return;
     MoveCounter(Index);  // may unload the window
 }
 
 void CountersWindow::MoveCounter(int Index)
 {
-    const std::optional<int> target = counters::emptyJoinedPoint(CounterBoard, Index);
-    if (!target)
+    if (!counters::applyMove(CounterBoard, Index))
         return;
-    const int t = *target;
-    showCounter(t, m_shown[static_cast<std::size_t>(Index)]);
-    CounterBoard[static_cast<std::size_t>(t)] = CounterBoard[static_cast<std::size_t>(Index)];
-    showCounter(Index, 0);
-    CounterBoard[static_cast<std::size_t>(Index)] = 0;
+    showBoard();
     updateClickable();
     PlaySound(ClickSound);
     CountMoves();  // may unload the window
@@ -160,31 +138,16 @@ void CountersWindow::MoveCounter(int Index)
 
 void CountersWindow::CountMoves()
 {
-    // The count holds at its largest value rather than wrapping.
-    if (MoveCount < kMostMoves)
-        MoveCount = static_cast<std::int16_t>(MoveCount + 1);
+    MoveCount = counters::countedMove(MoveCount);
     showMoveCount();
     GameWin();  // may unload the window
 }
 
 void CountersWindow::GameWin()
 {
-    if (!counters::isSolved(CounterBoard))
+    const auto verdict = counters::verdict(CounterBoard, MoveCount);
+    if (!verdict || !showResult(*verdict))
         return;
-    const bool fewest = MoveCount == counters::FewestMoves;
-    ResultDialog& win = frm_win();
-    win.setPicture(fewest ? win.img_welldone->pixmap() : win.img_notbad->pixmap());
-    win.lbl_winmessage->setAlignment(Qt::AlignCenter);
-    win.lbl_winmessage->setText(
-        fewest ? QStringLiteral("You solved the puzzle in the fewest possible moves!")
-               : QStringLiteral("...but you did not solve the puzzle in the fewest number of moves."));
-    const unsigned generation = m_generation;
-    if (!survives([&win] { win.showModal(); }))
-        return;
-    // A game started while the dialog was up is not the one that was solved.
-    if (generation != m_generation)
-        return;
-    GameOver = true;
     updateClickable();
 }
 
@@ -192,13 +155,12 @@ void CountersWindow::setPosition(const counters::Board& board, std::int16_t move
 {
     if (!counters::isValidBoard(board) || moveCount < 0)
         return;
-    ++m_generation;
-    m_settingUp = false;
-    for (int p = 0; p < counters::kPoints; ++p)
-        showCounter(p, board[static_cast<std::size_t>(p)]);
+    endAnimations();
+    lockBoard(false);
     CounterBoard = board;
     MoveCount = moveCount;
     GameOver = false;
+    showBoard();
     showMoveCount();
     updateClickable();
 }
@@ -211,6 +173,12 @@ void CountersWindow::showCounter(int point, int counter)
     picture->setPixmap(img_counter[static_cast<std::size_t>(counter)]);
     picture->setAccessibleName(counter == 0 ? tr("Point %1, empty").arg(point)
                                             : tr("Point %1, counter %2").arg(point).arg(counter));
+}
+
+void CountersWindow::showBoard()
+{
+    for (int p = 0; p < counters::kPoints; ++p)
+        showCounter(p, CounterBoard[static_cast<std::size_t>(p)]);
 }
 
 void CountersWindow::showMoveCount()
@@ -226,6 +194,6 @@ void CountersWindow::updateClickable()
 {
     for (int p = 0; p < counters::kPoints; ++p) {
         img_brdarray[static_cast<std::size_t>(p)]->setClickable(
-            !GameOver && !m_settingUp && CounterBoard[static_cast<std::size_t>(p)] != 0);
+            !GameOver && !isBoardLocked() && CounterBoard[static_cast<std::size_t>(p)] != 0);
     }
 }

@@ -2,7 +2,7 @@
 // 8 Rezazado (frm_brd_2): eight numbered counters slid along the lines of a ring with a
 // centre point, into the one empty point.
 #include "app/board_window.h"
-#include "puzzles/counters/counter_rules.h"
+#include "puzzles/counters/counters_rules.h"
 
 #include <QPixmap>
 #include <array>
@@ -15,12 +15,6 @@ class CountersWindow : public BoardWindow {
     Q_OBJECT
 public:
     explicit CountersWindow(QWidget* parent = nullptr);
-
-    // For Forms::registerPuzzle.
-    static BoardWindow* create();
-
-    static constexpr int kPointSize = counters::kPointSize;
-    static constexpr auto& kPointPlaces = counters::PointPlaces;
 
     std::array<ClickPicture*, counters::kPoints> img_brdarray{};
     // The only pictures a point ever shows: 0 the empty point (fully transparent), k the
@@ -42,7 +36,7 @@ public:
     // Which holder picture point p shows (0 to 8).
     int shownCounter(int point) const { return m_shown[static_cast<std::size_t>(point)]; }
     // True while the New Game animation is placing counters; the points take no clicks.
-    bool isSettingUp() const { return m_settingUp; }
+    bool isSettingUp() const { return isBoardLocked(); }
 
     // Tests: puts a position and a move count on the board, as if played to there.
     void setPosition(const counters::Board& board, std::int16_t moveCount);
@@ -54,12 +48,9 @@ protected:
 private:
     void img_brdarray_DragDrop(int Index);
     void showCounter(int point, int counter);
+    void showBoard();
     void showMoveCount();
     void updateClickable();
 
     std::array<int, counters::kPoints> m_shown{};
-    bool m_settingUp = false;
-    // Raised by every set-up; an animation that finds it changed after a pause has been
-    // overtaken by a newer New Game and stops.
-    unsigned m_generation = 0;
 };

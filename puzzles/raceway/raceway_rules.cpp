@@ -124,7 +124,7 @@ std::optional<std::string> nextCount(std::string_view count)
     return next;
 }
 
-Verdict verdictFor(std::string_view count)
+dravik::Verdict verdictFor(std::string_view count)
 {
     if (count == "1")
         return {true, "You solved the puzzle on your first attempt!"};

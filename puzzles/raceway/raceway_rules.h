@@ -1,5 +1,7 @@
 #pragma once
 // Raceway's answer box and attempt count as plain functions, free of any toolkit.
+#include "app/verdict.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,12 +33,8 @@ std::optional<std::string> countValue(std::string_view stored);
 // One more than a count, in decimal; nothing when that would not fit in data.ini.
 std::optional<std::string> nextCount(std::string_view count);
 
-// The result dialog's message for a solution at the given count; nothing for counts
-// that leave the label as it was (none below 1 can occur).
-struct Verdict {
-    bool best;            // the success picture rather than the second-best
-    std::string message;  // empty: keep the label's text
-};
-Verdict verdictFor(std::string_view count);
+// How a solution at the given count is reported. Counts below 1 cannot occur; they
+// keep the label's text (an empty message).
+dravik::Verdict verdictFor(std::string_view count);
 
 } // namespace raceway

@@ -3,7 +3,7 @@
 #include "app/data_file.h"
 #include "app/module1.h"
 #include "app/program_values.h"
-#include "app/result_dialog.h"
+#include "puzzles/raceway/raceway_layout.h"
 #include "puzzles/raceway/raceway_rules.h"
 
 #include <QCoreApplication>
@@ -94,14 +94,14 @@ void AnswerBox::txt_answer_GotFocus()
         setSelection(0, static_cast<int>(text().size()));
 }
 
-RacewayWindow::RacewayWindow() : BoardWindow(frameSpec(1)) {}
+RacewayWindow::RacewayWindow() : BoardWindow(1) {}
 
 void RacewayWindow::placeOwnControls()
 {
     txt_answer = new AnswerBox(face());
     txt_answer->hide();
     txt_answer->clear();
-    txt_answer->setGeometry(72, 214, 141, 27);
+    txt_answer->setGeometry(toQRect(raceway::kAnswerBox));
     QFont boxFont = txt_answer->font();
     boxFont.setPixelSize(16);
     txt_answer->setFont(boxFont);
@@ -109,14 +109,14 @@ void RacewayWindow::placeOwnControls()
     btn_send = new QPushButton(tr("Send"), face());
     btn_send->setObjectName(QStringLiteral("btn_send"));
     btn_send->hide();
-    btn_send->setGeometry(111, 258, 64, 23);
+    btn_send->setGeometry(toQRect(raceway::kSendButton));
     connect(btn_send, &QPushButton::clicked, this, &RacewayWindow::btn_send_Click);
     setTabOrder(txt_answer, btn_send);
 
     lbl_message = new QLabel(QStringLiteral("NOT CORRECT"), face());
     lbl_message->setObjectName(QStringLiteral("lbl_message"));
     lbl_message->hide();
-    lbl_message->setGeometry(57, 309, 187, 31);
+    lbl_message->setGeometry(toQRect(raceway::kWrongMessage));
     lbl_message->setAlignment(Qt::AlignCenter);
     QFont messageFont = lbl_message->font();
     messageFont.setPixelSize(16);
@@ -134,7 +134,6 @@ void RacewayWindow::showAnswer(bool visible)
 void RacewayWindow::InitNewGame()
 {
     frameNewGameSteps();
-    showAnswer(false);
     std::optional<std::string> stored;
     QWidget* owner = isVisible() ? this : nullptr;
     if (!survives([&] { stored = DataFile::readTries(owner); }))
@@ -143,37 +142,18 @@ void RacewayWindow::InitNewGame()
         TriesText = *stored;
 }
 
-void RacewayWindow::img_arrowright_DragDrop()
+void RacewayWindow::pageShown(PageTurn turn)
 {
-    CurrentPage = static_cast<std::int16_t>(CurrentPage + 1);
-    if (CurrentPage > frame().lastPage) {
+    if (CurrentPage != frame().lastPage) {
         showAnswer(false);
-        CurrentPage = 1;
-    }
-    if (CurrentPage > 1 && !img_arrowleft->isEnabled()) {
-        img_arrowleft->setPixmap(btn_ON_L);
-        img_arrowleft->setEnabled(true);
-    }
-    if (CurrentPage == frame().lastPage) {
-        txt_answer->clear();
-        showAnswer(true);
-        btn_send->setFocus();
-    }
-    showPage(CurrentPage);
-}
-
-void RacewayWindow::img_arrowleft_DragDrop()
-{
-    if (CurrentPage <= 1) {
-        CurrentPage = frame().lastPage;
-        showPage(CurrentPage);
-        showAnswer(true);
-        btn_send->setFocus();
         return;
     }
-    CurrentPage = static_cast<std::int16_t>(CurrentPage - 1);
-    showAnswer(false);
-    showPage(CurrentPage);
+    // Coming forward the box starts empty; coming back round from page 1 it keeps what
+    // was typed.
+    if (turn == PageTurn::Forward)
+        txt_answer->clear();
+    showAnswer(true);
+    btn_send->setFocus();
 }
 
 void RacewayWindow::btn_send_Click()
@@ -185,12 +165,12 @@ void RacewayWindow::btn_send_Click()
     } else {
         TriesText = count;  // at the limit the stored count stays as it is
     }
-    GameWin(raceway::answerValue(txt_answer->text().toLatin1().toStdString()));
+    GameWin();
 }
 
-void RacewayWindow::GameWin(const std::string& answer)
+void RacewayWindow::GameWin()
 {
-    if (answer != raceway::kAnswer) {
+    if (!raceway::isRightAnswer(txt_answer->text().toLatin1().toStdString())) {
         QCoreApplication::processEvents();
         for (int round = 0; round < 2; ++round) {
             lbl_message->show();
@@ -203,11 +183,5 @@ void RacewayWindow::GameWin(const std::string& answer)
         return;
     }
 
-    const raceway::Verdict verdict = raceway::verdictFor(TriesText);
-    ResultDialog& win = frm_win();
-    win.setPicture(verdict.best ? win.img_welldone->pixmap() : win.img_notbad->pixmap());
-    win.lbl_winmessage->setAlignment(Qt::AlignCenter);
-    if (!verdict.message.empty())
-        win.lbl_winmessage->setText(QString::fromStdString(verdict.message));
-    survives([&] { win.showModal(); });
+    showResult(raceway::verdictFor(TriesText));
 }

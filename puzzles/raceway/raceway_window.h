@@ -31,8 +31,6 @@ public:
     RacewayWindow();
 
     void InitNewGame() override;
-    void img_arrowright_DragDrop() override;
-    void img_arrowleft_DragDrop() override;
     void btn_send_Click();
 
     AnswerBox* txt_answer = nullptr;
@@ -41,8 +39,10 @@ public:
 
 protected:
     void placeOwnControls() override;
+    // The answer box and Send stand on the last page only.
+    void pageShown(PageTurn turn) override;
 
 private:
     void showAnswer(bool visible);
-    void GameWin(const std::string& answer);
+    void GameWin();
 };

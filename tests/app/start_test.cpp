@@ -5,7 +5,7 @@
 #include "app/program_values.h"
 #include "app/splash.h"
 #include "app/start.h"
-#include "puzzles/puzzle_windows.h"
+#include "program/puzzle_list.h"
 #include "tests/support/game_fixture.h"
 
 #include <QAction>

@@ -14,7 +14,7 @@ namespace {
 
 class WaitingWindow : public BoardWindow {
 public:
-    WaitingWindow() : BoardWindow(frameSpec(2)) {}
+    WaitingWindow() : BoardWindow(2) {}
     void InitNewGame() override { frameNewGameSteps(); }
 
     // An animation as the puzzles have them: a few pauses, the state touched after each.

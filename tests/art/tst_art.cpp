@@ -2,6 +2,8 @@
 #include <QTest>
 
 #include "dravik_art.h"
+#include "app/frame_layout.h"
+#include "puzzles/counters/counters_layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,25 +119,37 @@ private slots:
     void pageSourcesThatFailTheBuild();
 };
 
+namespace {
+QSize qsize(const auto& s)
+{
+    return QSize(s.width, s.height);
+}
+
+// Every picture stored with the windows, and its size.
+QList<QPair<QString, QSize>> expectedResources()
+{
+    const QSize arrow = qsize(frame::kArrowLeft);
+    const QSize dialog = qsize(frame::kResultDialog);
+    QList<QPair<QString, QSize>> rows{
+        {"splash", qsize(frame::kSplash)},  {"arrow_left_lit", arrow},    {"arrow_left_unlit", arrow},
+        {"arrow_right_lit", arrow},         {"hand_cursor", QSize(frame::kHandSide, frame::kHandSide)},
+        {"welldone", dialog},               {"notbad", dialog},           {"moves", qsize(counters::kMovesCaption)},
+        {"logo", qsize(frame::kLogo)},      {"badge", qsize(frame::kBadge)}, {"window_icon", {64, 64}},
+    };
+    for (int n = 1; n <= 5; ++n)
+        rows.append({QStringLiteral("background_%1").arg(n), qsize(frame::kFace)});
+    for (int k = 0; k < counters::kPoints; ++k)
+        rows.append({QStringLiteral("counter_%1").arg(k), QSize(counters::kPointSize, counters::kPointSize)});
+    return rows;
+}
+} // namespace
+
 void TestArt::resourcePictures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    const struct {
-        const char* name;
-        QSize size;
-    } rows[] = {
-        {"splash", {508, 208}},        {"arrow_left_lit", {24, 22}}, {"arrow_left_unlit", {24, 22}},
-        {"arrow_right_lit", {24, 22}}, {"hand_cursor", {32, 32}},    {"welldone", {392, 257}},
-        {"notbad", {392, 257}},        {"moves", {54, 22}},          {"logo", {136, 98}},
-        {"badge", {104, 134}},         {"window_icon", {64, 64}},
-    };
-    for (const auto& r : rows)
-        QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.size;
-    for (int n = 1; n <= 5; ++n)
-        QTest::addRow("background_%d", n) << QStringLiteral("background_%1").arg(n) << QSize(786, 474);
-    for (int k = 0; k <= 8; ++k)
-        QTest::addRow("counter_%d", k) << QStringLiteral("counter_%1").arg(k) << QSize(45, 45);
+    for (const auto& [name, size] : expectedResources())
+        QTest::newRow(qPrintable(name)) << name << size;
 }
 
 void TestArt::resourcePictures()
@@ -153,8 +167,8 @@ void TestArt::everyResourceIsListed()
 {
     QStringList inResources = QDir(QStringLiteral(":/art")).entryList(QDir::Files);
     QStringList listed;
-    for (const QString& n : dravik::art::names())
-        listed << n + QStringLiteral(".png");
+    for (const auto& row : expectedResources())
+        listed << row.first + QStringLiteral(".png");
     inResources.sort();
     listed.sort();
     QCOMPARE(inResources, listed);
@@ -179,9 +193,9 @@ void TestArt::handCursorIsMonochromeWithBlackFingertip()
         }
     QVERIFY(black > 40);
     QVERIFY(white > 40);
-    QCOMPARE(img.pixel(dravik::art::HandHotX, dravik::art::HandHotY), qRgba(0, 0, 0, 255));
+    QCOMPARE(img.pixel(frame::kHandHotX, frame::kHandHotY), qRgba(0, 0, 0, 255));
     // Nothing of the hand sticks out above the fingertip.
-    for (int y = 0; y < dravik::art::HandHotY; ++y)
+    for (int y = 0; y < frame::kHandHotY; ++y)
         for (int x = 0; x < img.width(); ++x)
             QCOMPARE(qAlpha(img.pixel(x, y)), 0);
 }

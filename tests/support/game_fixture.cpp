@@ -4,6 +4,9 @@
 #include "app/frame_only_window.h"
 #include "app/platform/sound_output.h"
 #include "app/program_folder.h"
+#include "app/program_values.h"
+#include "app/result_dialog.h"
+#include "app/platform/sound_output.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace testing {
@@ -104,11 +109,62 @@ void unloadAll()
 
 void registerFrameOnlyWindows()
 {
-    Forms::registerPuzzle(1, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(1)); });
-    Forms::registerPuzzle(2, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(2)); });
-    Forms::registerPuzzle(3, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(3)); });
-    Forms::registerPuzzle(4, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(4)); });
-    Forms::registerPuzzle(5, [] () -> BoardWindow* { return new FrameOnlyWindow(frameSpec(5)); });
+    Forms::registerPuzzle(1, [] () -> BoardWindow* { return new FrameOnlyWindow(1); });
+    Forms::registerPuzzle(2, [] () -> BoardWindow* { return new FrameOnlyWindow(2); });
+    Forms::registerPuzzle(3, [] () -> BoardWindow* { return new FrameOnlyWindow(3); });
+    Forms::registerPuzzle(4, [] () -> BoardWindow* { return new FrameOnlyWindow(4); });
+    Forms::registerPuzzle(5, [] () -> BoardWindow* { return new FrameOnlyWindow(5); });
+}
+
+int clickSoundsPlayed(const platform::RecordingSound& sound)
+{
+    int n = 0;
+    for (const auto& call : sound.calls) {
+        if (call.kind == platform::RecordingSound::Kind::Image) {
+            if (call.data != ClickSound)
+                return -1;
+            ++n;
+        }
+    }
+    return n;
+}
+
+bool PauseHookClock::runEventsFor(double seconds)
+{
+    // Only real pauses count; a rounding remainder of one is not another.
+    if (seconds > 0.01) {
+        ++pauses;
+        if (onPause)
+            onPause(pauses);
+    }
+    return FakeWaitClock::runEventsFor(seconds);
+}
+
+QTimer* closeResultWhenShown(ResultSeen& seen, std::function<void()> whileShown)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen, whileShown] {
+        auto* dialog = qobject_cast<ResultDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        seen.shown = true;
+        const qint64 shown = dialog->picture().cacheKey();
+        seen.wellDonePicture = shown == dialog->img_welldone->pixmap().cacheKey();
+        seen.notBadPicture = shown == dialog->img_notbad->pixmap().cacheKey();
+        seen.message = dialog->lbl_winmessage->text();
+        seen.alignment = dialog->lbl_winmessage->alignment();
+        seen.gameOverWhileShown = GameOver;
+        if (whileShown) {
+            whileShown();
+            QTimer::singleShot(0, dialog->btn_OK, &QPushButton::click);
+            return;
+        }
+        dialog->btn_OK->click();
+    });
+    timer->start();
+    return timer;
 }
 
 } // namespace testing

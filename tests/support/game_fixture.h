@@ -3,8 +3,11 @@
 // sound, and a way to answer the modal window that a handler is about to show.
 #include <QTemporaryDir>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
+
+#include "app/platform/wait_clock.h"
 
 namespace platform {
 class RecordingSound;
@@ -44,5 +47,31 @@ void unloadAll();
 
 // Registers frame-only windows for all five puzzles.
 void registerFrameOnlyWindows();
+
+// Click sounds recorded since the last clear; -1 if anything else was played as an image.
+int clickSoundsPlayed(const platform::RecordingSound& sound);
+
+// A fake clock that lets a test act at the n-th pause of an animation.
+class PauseHookClock : public platform::FakeWaitClock {
+public:
+    bool runEventsFor(double seconds) override;
+    int pauses = 0;
+    std::function<void(int)> onPause;
+};
+
+// What the result dialog showed while it was up.
+struct ResultSeen {
+    bool shown = false;
+    bool wellDonePicture = false;
+    bool notBadPicture = false;
+    QString message;
+    Qt::Alignment alignment;
+    bool gameOverWhileShown = false;
+};
+
+// Closes the result dialog with OK as soon as it is up, noting what it showed in `seen`.
+// `whileShown` runs first, with the dialog up (for example to unload the window; OK then
+// comes a turn of the dialog's event loop later). Deleting the returned timer gives up.
+QTimer* closeResultWhenShown(ResultSeen& seen, std::function<void()> whileShown = {});
 
 } // namespace testing

@@ -2,7 +2,8 @@
 
 #include "common.h"
 
-#include <counters/counter_rules.h>
+#include "app/frame_layout.h"
+#include "puzzles/counters/counters_rules.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>
@@ -14,7 +15,6 @@
 namespace artgen {
 
 namespace {
-
 
 // Every line once, from the rules' own table of joined points.
 template <typename F> void forEachLine(F&& f)
@@ -29,7 +29,8 @@ template <typename F> void forEachLine(F&& f)
     }
 }
 
-const QRectF kScenePlate(294, 18, 474, 416);
+const QRectF kScenePlate(frame::kBoardArea.left, frame::kBoardArea.top, frame::kBoardArea.width,
+                         frame::kBoardArea.height);
 
 void framedPlate(QPainter& p, const QRectF& r)
 {

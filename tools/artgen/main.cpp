@@ -11,6 +11,10 @@
 #include "sound.h"
 #include "verify.h"
 
+#include "app/frame_layout.h"
+#include "app/frame_table.h"
+#include "puzzles/counters/counters_layout.h"
+
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
@@ -159,23 +163,26 @@ int main(int argc, char** argv)
     const QString owl = cli.value(svgOpt) + QStringLiteral("/owl.svg");
     if (!QFileInfo::exists(owl))
         fail(QStringLiteral("%1: missing").arg(owl));
+    const auto size = [](auto s) { return QSize(s.width, s.height); };
+    const QSize arrowSize = size(frame::kArrowLeft);
+    const QSize dialogSize = size(frame::kResultDialog);
     std::vector<Picture> pictures = {
-        {QStringLiteral("splash"), {508, 208}, [&] { return splash(scale); }},
-        {QStringLiteral("arrow_left_lit"), {24, 22}, [&] { return arrow(false, true, scale); }},
-        {QStringLiteral("arrow_left_unlit"), {24, 22}, [&] { return arrow(false, false, scale); }},
-        {QStringLiteral("arrow_right_lit"), {24, 22}, [&] { return arrow(true, true, scale); }},
-        {QStringLiteral("hand_cursor"), {32, 32}, [&] { return handCursor(scale); }},
-        {QStringLiteral("welldone"), {392, 257}, [&] { return resultPicture(true, scale); }},
-        {QStringLiteral("notbad"), {392, 257}, [&] { return resultPicture(false, scale); }},
-        {QStringLiteral("moves"), {54, 22}, [&] { return movesCaption(scale); }},
-        {QStringLiteral("logo"), {136, 98}, [&] { return logo(scale); }},
-        {QStringLiteral("badge"), {104, 134}, [&] { return badge(owl, scale); }},
+        {QStringLiteral("splash"), size(frame::kSplash), [&] { return splash(scale); }},
+        {QStringLiteral("arrow_left_lit"), arrowSize, [&] { return arrow(false, true, scale); }},
+        {QStringLiteral("arrow_left_unlit"), arrowSize, [&] { return arrow(false, false, scale); }},
+        {QStringLiteral("arrow_right_lit"), arrowSize, [&] { return arrow(true, true, scale); }},
+        {QStringLiteral("hand_cursor"), {frame::kHandSide, frame::kHandSide}, [&] { return handCursor(scale); }},
+        {QStringLiteral("welldone"), dialogSize, [&] { return resultPicture(true, scale); }},
+        {QStringLiteral("notbad"), dialogSize, [&] { return resultPicture(false, scale); }},
+        {QStringLiteral("moves"), size(counters::kMovesCaption), [&] { return movesCaption(scale); }},
+        {QStringLiteral("logo"), size(frame::kLogo), [&] { return logo(scale); }},
+        {QStringLiteral("badge"), size(frame::kBadge), [&] { return badge(owl, scale); }},
         {QStringLiteral("window_icon"), {64, 64}, [&] { return emblemIcon(64, scale); }},
     };
-    for (int n = 1; n <= 5; ++n)
-        pictures.push_back({QStringLiteral("background_%1").arg(n), {786, 474}, [&, n] { return background(n, scale); }});
-    for (int k = 0; k <= 8; ++k)
-        pictures.push_back({QStringLiteral("counter_%1").arg(k), {45, 45}, [&, k] { return counter(k, scale); }});
+    for (int n = 1; n <= kPuzzleCount; ++n)
+        pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n] { return background(n, scale); }});
+    for (int k = 0; k < counters::kPoints; ++k)
+        pictures.push_back({QStringLiteral("counter_%1").arg(k), {counters::kPointSize, counters::kPointSize}, [&, k] { return counter(k, scale); }});
     for (const Picture& pic : pictures)
         emitPng(res + QLatin1Char('/') + pic.name + QStringLiteral(".png"), pic.draw(), pic.size, scale);
 
@@ -217,11 +224,12 @@ int main(int argc, char** argv)
     }
 
     // Instruction pages from their texts.
-    const int pageCounts[6] = {0, 4, 5, 4, 4, 4};
     const QString pagesDir = cli.value(pagesOpt);
+    const QSize pageSize(frame::kPanel.width, frame::kPanel.height);
     int missing = 0;
-    for (int n = 1; n <= 5; ++n) {
-        for (int page = 1; page <= pageCounts[n]; ++page) {
+    for (int n = 1; n <= kPuzzleCount; ++n) {
+        const int pages = frameSpec(n).lastPage;
+        for (int page = 1; page <= pages; ++page) {
             const QString rel = QStringLiteral("%1/%2.txt").arg(n).arg(page);
             QFile src(pagesDir + QLatin1Char('/') + rel);
             if (!src.open(QIODevice::ReadOnly)) {
@@ -233,7 +241,7 @@ int main(int argc, char** argv)
                     fail(msg);
                 continue;
             }
-            const PageResult r = renderPage(QString::fromUtf8(src.readAll()), {rel, page, pageCounts[n]}, scale);
+            const PageResult r = renderPage(QString::fromUtf8(src.readAll()), {rel, page, pages}, scale);
             if (cli.isSet(previewOpt) && !r.image.isNull()) {
                 QDir().mkpath(cli.value(previewOpt));
                 r.image.save(QStringLiteral("%1/page_%2_%3.png").arg(cli.value(previewOpt)).arg(n).arg(page));
@@ -242,11 +250,11 @@ int main(int argc, char** argv)
                 fail(r.error);
                 continue;
             }
-            emitGif(QStringLiteral("%1/%2/%3.gif").arg(game).arg(n).arg(page), r.image, {250, 310}, scale);
+            emitGif(QStringLiteral("%1/%2/%3.gif").arg(game).arg(n).arg(page), r.image, pageSize, scale);
         }
-        const QString extra = QStringLiteral("%1/%2/%3.txt").arg(pagesDir).arg(n).arg(pageCounts[n] + 1);
+        const QString extra = QStringLiteral("%1/%2/%3.txt").arg(pagesDir).arg(n).arg(pages + 1);
         if (QFileInfo::exists(extra))
-            warn(QStringLiteral("%1 is not shown by the game (puzzle %2 has %3 pages)").arg(extra).arg(n).arg(pageCounts[n]));
+            fail(QStringLiteral("%1 is not shown by the game (puzzle %2 has %3 pages)").arg(extra).arg(n).arg(pages));
     }
 
     // Score strips of Zizev Azevaz: X's still to place.

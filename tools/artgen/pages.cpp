@@ -3,6 +3,9 @@
 #include "boards.h"
 #include "common.h"
 
+#include "app/frame_layout.h"
+#include "puzzles/raceway/raceway_layout.h"
+
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
@@ -14,13 +17,17 @@ namespace artgen {
 
 namespace {
 
-constexpr int kWidth = 250;
-constexpr int kHeight = 310;
+constexpr int kWidth = frame::kPanel.width;
+constexpr int kHeight = frame::kPanel.height;
 constexpr qreal kMargin = 15;
 constexpr qreal kTop = 13;
 constexpr qreal kContentBottom = 290; // the footer sits below
-constexpr qreal kAnswerTop = 100;     // text before the answer area ends here
-constexpr qreal kAnswerBottom = 242;  // text after it starts here
+// Raceway's answer controls in page coordinates, with a margin: text before the answer
+// area ends above it, text after it starts below.
+constexpr qreal kAnswerTop = raceway::kAnswerBox.top - frame::kPanel.top - 9;
+constexpr qreal kAnswerBottom = raceway::kWrongMessage.top + raceway::kWrongMessage.height - frame::kPanel.top + 7;
+constexpr qreal kAnswerLeft = raceway::kAnswerBox.left - frame::kPanel.left;
+constexpr qreal kAnswerRight = kAnswerLeft + raceway::kAnswerBox.width;
 
 enum class Kind { Heading, Paragraph, Bullet, Figure, AnswerArea };
 
@@ -253,9 +260,9 @@ PageResult renderPage(const QString& source, const PageInfo& info, qreal scale)
                                    .arg(kAnswerTop);
                 return result;
             }
-            // A quiet caption over the answer box (55,109 to 196,136); the controls do the rest.
+            // A quiet caption over the answer box; the controls do the rest.
             const QFont caption = font(Face::Serif, 10, false, true);
-            drawTextCentred(p, (55 + 196) / 2.0, 105, QStringLiteral("Your answer"), caption, ink::muted);
+            drawTextCentred(p, (kAnswerLeft + kAnswerRight) / 2.0, kAnswerTop + 5, QStringLiteral("Your answer"), caption, ink::muted);
             y = kAnswerBottom;
             break;
         }

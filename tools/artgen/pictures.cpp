@@ -3,6 +3,9 @@
 #include "boards.h"
 #include "common.h"
 
+#include "app/frame_layout.h"
+#include "app/frame_table.h"
+
 #include <QLinearGradient>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -54,20 +57,13 @@ QPainterPath star(QPointF c, qreal outer, qreal inner)
 
 QString puzzleName(int puzzle)
 {
-    static const char* const names[] = {"", "Raceway", "8 Rezazado", "Zizev Azevaz", "Dediv Ozorav",
-                                        "Vuduzu\u2019d Evozad"};
-    return QString::fromUtf8(names[puzzle]);
-}
-
-int puzzleDifficulty(int puzzle)
-{
-    static const int dots[] = {0, 2, 2, 3, 2, 4};
-    return dots[puzzle];
+    // The background sets the name in print, with a typographic apostrophe.
+    return QString::fromUtf8(frameSpec(puzzle).puzzleName).replace(QLatin1Char('\''), QChar(0x2019));
 }
 
 QImage splash(qreal scale)
 {
-    const QSize size(508, 208);
+    const QSize size(frame::kSplash.width, frame::kSplash.height);
     QImage img = makeCanvas(size, scale);
     QPainter p;
     beginPainter(p, img);
@@ -111,7 +107,7 @@ QImage splash(qreal scale)
 
 QImage arrow(bool right, bool lit, qreal scale)
 {
-    QImage img = makeCanvas(QSize(24, 22), scale);
+    QImage img = makeCanvas(QSize(frame::kArrowLeft.width, frame::kArrowLeft.height), scale);
     QPainter p;
     beginPainter(p, img);
     const QRectF plate(1, 1, 22, 20);
@@ -155,7 +151,7 @@ QImage handCursor(qreal scale)
 {
     // Drawn without antialiasing on pixel edges and then forced to pure black, white and
     // clear: the pointer is a monochrome cursor. The fingertip is at (12, 9).
-    QImage img = makeCanvas(QSize(32, 32), scale);
+    QImage img = makeCanvas(QSize(frame::kHandSide, frame::kHandSide), scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     QPolygonF outline;
@@ -193,7 +189,7 @@ QImage handCursor(qreal scale)
 
 QImage resultPicture(bool wellDone, qreal scale)
 {
-    const QSize size(392, 257);
+    const QSize size(frame::kResultDialog.width, frame::kResultDialog.height);
     QImage img = makeCanvas(size, scale);
     QPainter p;
     beginPainter(p, img);
@@ -245,7 +241,7 @@ QImage resultPicture(bool wellDone, qreal scale)
 
 QImage background(int puzzle, qreal scale)
 {
-    const QSize size(786, 474);
+    const QSize size(frame::kFace.width, frame::kFace.height);
     QImage img = makeCanvas(size, scale);
     QPainter p;
     beginPainter(p, img);
@@ -269,11 +265,11 @@ QImage background(int puzzle, qreal scale)
     drawTextAt(p, 17, 51, name, nameFont, ink::slate);
     QFont numFont = font(Face::Sans, 11.5, true);
     numFont.setLetterSpacing(QFont::AbsoluteSpacing, 2.2);
-    drawTextAt(p, 18, 74, QStringLiteral("PUZZLE %1 OF 5").arg(puzzle), numFont, ink::bronzeDark);
+    drawTextAt(p, 18, 74, QStringLiteral("PUZZLE %1 OF %2").arg(puzzle).arg(kPuzzleCount), numFont, ink::bronzeDark);
     drawOrnamentRule(p, 17, 267, 89, ink::bronze);
 
     // Instruction panel: shadow and frame just outside 17,105 250x310; pages cover the inside.
-    const QRectF panel(17, 105, 250, 310);
+    const QRectF panel(frame::kPanel.left, frame::kPanel.top, frame::kPanel.width, frame::kPanel.height);
     drawSoftShadow(p, panel, 2, 5, 60, QPointF(1.5, 2.5));
     p.fillRect(panel.adjusted(-4, -4, 4, 4), ink::parchmentLight);
     p.setBrush(Qt::NoBrush);
@@ -282,7 +278,7 @@ QImage background(int puzzle, qreal scale)
     p.fillRect(panel, ink::page);
 
     // Difficulty at the bottom right: the word, then five dots, the first d dark.
-    const int dark = puzzleDifficulty(puzzle);
+    const int dark = frameSpec(puzzle).darkDots;
     const qreal dotStep = 15, dotR = 4.6;
     const qreal lastDot = 762;
     const qreal firstDot = lastDot - 4 * dotStep;
@@ -333,7 +329,7 @@ QImage movesCaption(qreal scale)
 
 QImage logo(qreal scale)
 {
-    const QSize size(136, 98);
+    const QSize size(frame::kLogo.width, frame::kLogo.height);
     QImage img = makeCanvas(size, scale);
     QPainter p;
     beginPainter(p, img);
@@ -367,7 +363,7 @@ QImage logo(qreal scale)
 
 QImage badge(const QString& owlSvg, qreal scale)
 {
-    const QSize size(104, 134);
+    const QSize size(frame::kBadge.width, frame::kBadge.height);
     QImage img = makeCanvas(size, scale);
     QPainter p;
     beginPainter(p, img);

@@ -17,8 +17,7 @@ QImage badge(const QString& owlSvg, qreal scale);
 QImage emblemIcon(int side, qreal scale);
 QImage scoreStrip(int remaining, qreal scale);
 
-// Puzzle names and difficulty, indexed by puzzle number 1 to 5.
+// A puzzle's name as the art prints it, by puzzle number 1 to 5.
 QString puzzleName(int puzzle);
-int puzzleDifficulty(int puzzle);
 
 } // namespace artgen

@@ -9,6 +9,7 @@
 #include "app/program_values.h"
 #include "app/result_dialog.h"
 #include "puzzles/counters/counters_window.h"
+#include "tests/support/game_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,45 +33,8 @@ Q_DECLARE_METATYPE(Board)
 
 namespace {
 
-// A fake clock that lets a test act at the n-th pause of an animation.
-class HookClock : public platform::FakeWaitClock {
-public:
-    bool runEventsFor(double seconds) override
-    {
-        // Only real pauses count; a rounding remainder of one is not another.
-        if (seconds > 0.01) {
-            ++pauses;
-            if (onPause)
-                onPause(pauses);
-        }
-        return FakeWaitClock::runEventsFor(seconds);
-    }
-    int pauses = 0;
-    std::function<void(int)> onPause;
-};
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(path, target);
-    }
-}
-
-// What the result dialog showed while it was up.
-struct ResultSeen {
-    bool shown = false;
-    bool wellDonePicture = false;
-    bool notBadPicture = false;
-    QString message;
-    Qt::Alignment alignment;
-    bool gameOverWhileShown = false;
-};
+using testing::PauseHookClock;
+using testing::ResultSeen;
 
 } // namespace
 
@@ -111,9 +75,9 @@ private:
     QTimer* closeResultWhenShown(ResultSeen& seen, bool unloadWindowFirst = false);
     void winFromTheLastMoveBefore(std::int16_t moveCount, ResultSeen& seen);
 
-    QTemporaryDir m_folder;
+    std::unique_ptr<testing::ProgramFolderCopy> m_folder;
     platform::RecordingSound* m_sound = nullptr;
-    HookClock* m_clock = nullptr;
+    PauseHookClock* m_clock = nullptr;
     QPointer<CountersWindow> m_window;
 };
 
@@ -122,21 +86,13 @@ constexpr Board kOneBeforeGoal{8, 1, 0, 7, 6, 5, 4, 3, 2};
 
 void CountersWindowTest::initTestCase()
 {
-    QVERIFY(m_folder.isValid());
-    copyFolder(QStringLiteral(DRAVIK_GAME_DIR), m_folder.path());
-    QDir().mkpath(m_folder.filePath(QStringLiteral("SOUND")));
-    QFile click(m_folder.filePath(QStringLiteral("SOUND/CLICK.WAV")));
-    if (!click.exists()) {
-        // The test needs some bytes to recognise; they need not be a playable sound.
-        QVERIFY(click.open(QIODevice::WriteOnly));
-        click.write("RIFF-stand-in-click");
-    }
-    setProgramFolder(m_folder.path());
+    m_folder = std::make_unique<testing::ProgramFolderCopy>();
+    QVERIFY(!m_folder->read(QStringLiteral("SOUND/CLICK.WAV")).isEmpty());
 
     auto sound = std::make_unique<platform::RecordingSound>();
     m_sound = sound.get();
     platform::installSound(std::move(sound));
-    auto clock = std::make_unique<HookClock>();
+    auto clock = std::make_unique<PauseHookClock>();
     m_clock = clock.get();
     platform::installWaitClock(std::move(clock));
 }
@@ -162,15 +118,7 @@ void CountersWindowTest::cleanup()
 
 int CountersWindowTest::clickSounds() const
 {
-    int n = 0;
-    for (const auto& call : m_sound->calls) {
-        if (call.kind == platform::RecordingSound::Kind::Image) {
-            if (call.data != ClickSound)
-                return -1;
-            ++n;
-        }
-    }
-    return n;
+    return testing::clickSoundsPlayed(*m_sound);
 }
 
 void CountersWindowTest::verifyPicturesAgree() const
@@ -202,31 +150,10 @@ bool CountersWindowTest::handOver(int p)
 
 QTimer* CountersWindowTest::closeResultWhenShown(ResultSeen& seen, bool unloadWindowFirst)
 {
-    auto* timer = new QTimer(this);
-    timer->setInterval(5);
-    connect(timer, &QTimer::timeout, this, [this, timer, &seen, unloadWindowFirst] {
-        auto* dialog = qobject_cast<ResultDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        seen.shown = true;
-        const qint64 shown = dialog->picture().cacheKey();
-        seen.wellDonePicture = shown == dialog->img_welldone->pixmap().cacheKey();
-        seen.notBadPicture = shown == dialog->img_notbad->pixmap().cacheKey();
-        seen.message = dialog->lbl_winmessage->text();
-        seen.alignment = dialog->lbl_winmessage->alignment();
-        seen.gameOverWhileShown = GameOver;
-        if (unloadWindowFirst) {
-            // The window goes while the dialog is still up; OK comes a turn of the
-            // dialog's event loop later, once the window has really been deleted.
-            m_window->unload();
-            QTimer::singleShot(0, dialog->btn_OK, &QPushButton::click);
-            return;
-        }
-        dialog->btn_OK->click();
-    });
-    timer->start();
-    return timer;
+    if (!unloadWindowFirst)
+        return testing::closeResultWhenShown(seen);
+    // The window goes while the dialog is still up; OK comes once it is really deleted.
+    return testing::closeResultWhenShown(seen, [this] { m_window->unload(); });
 }
 
 void CountersWindowTest::winFromTheLastMoveBefore(std::int16_t moveCount, ResultSeen& seen)
@@ -250,7 +177,7 @@ void CountersWindowTest::loadShowsStartArrangement()
     QCOMPARE(m_clock->pauses, 0);  // no animation on load
 
     for (int p = 0; p < counters::kPoints; ++p) {
-        const auto& place = CountersWindow::kPointPlaces[static_cast<std::size_t>(p)];
+        const auto& place = counters::PointPlaces[static_cast<std::size_t>(p)];
         QCOMPARE(point(p)->parentWidget(), m_window->face());
         QCOMPARE(point(p)->geometry(), QRect(place[0], place[1], 45, 45));
     }
@@ -559,8 +486,8 @@ void CountersWindowTest::unloadWhileResultShown()
 
 void CountersWindowTest::otherPuzzleChosenDuringAnimation()
 {
-    Forms::registerPuzzle(1, []() -> BoardWindow* { return new FrameOnlyWindow(frameSpec(1)); });
-    Forms::registerPuzzle(2, &CountersWindow::create);
+    Forms::registerPuzzle(1, []() -> BoardWindow* { return new FrameOnlyWindow(1); });
+    Forms::registerPuzzle(2, &Forms::make<CountersWindow>);
     Forms::switchTo(2);
     QPointer<CountersWindow> counters = qobject_cast<CountersWindow*>(Forms::current());
     QVERIFY(counters);

@@ -400,4 +400,4 @@ private slots:
 };
 
 QTEST_MAIN(RacewayTest)
-#include "raceway_test.moc"
+#include "raceway_window_test.moc"

@@ -1,4 +1,4 @@
-#include "puzzles/counters/counter_rules.h"
+#include "puzzles/counters/counters_rules.h"
 
 namespace counters {
 
@@ -34,16 +34,24 @@ std::optional<int> emptyJoinedPoint(const Board& board, int p)
     return std::nullopt;
 }
 
+bool isMovable(const Board& board, int p)
+{
+    return isPoint(p) && board[static_cast<std::size_t>(p)] != 0 && emptyJoinedPoint(board, p);
+}
+
 bool applyMove(Board& board, int p)
 {
-    if (!isPoint(p) || board[static_cast<std::size_t>(p)] == 0)
+    if (!isMovable(board, p))
         return false;
     const std::optional<int> t = emptyJoinedPoint(board, p);
-    if (!t)
-        return false;
     board[static_cast<std::size_t>(*t)] = board[static_cast<std::size_t>(p)];
     board[static_cast<std::size_t>(p)] = 0;
     return true;
+}
+
+std::int16_t countedMove(std::int16_t moveCount)
+{
+    return moveCount < kMostMoves ? static_cast<std::int16_t>(moveCount + 1) : kMostMoves;
 }
 
 int ringPointsInPlace(const Board& board)
@@ -59,6 +67,15 @@ int ringPointsInPlace(const Board& board)
 bool isSolved(const Board& board)
 {
     return ringPointsInPlace(board) == kPoints - 1;
+}
+
+std::optional<dravik::Verdict> verdict(const Board& board, std::int16_t moveCount)
+{
+    if (!isSolved(board))
+        return std::nullopt;
+    if (moveCount == FewestMoves)
+        return dravik::Verdict{true, "You solved the puzzle in the fewest possible moves!"};
+    return dravik::Verdict{false, "...but you did not solve the puzzle in the fewest number of moves."};
 }
 
 bool isValidBoard(const Board& board)

@@ -1,7 +1,7 @@
 #include "app/forms.h"
 #include "app/platform/sound_output.h"
 #include "app/start.h"
-#include "puzzles/puzzle_windows.h"
+#include "program/puzzle_list.h"
 
 #include <QApplication>
 

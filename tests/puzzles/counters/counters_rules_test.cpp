@@ -1,5 +1,5 @@
 // The rules of 8 Rezazado, and a breadth-first search over every position they allow.
-#include "puzzles/counters/counter_rules.h"
+#include "puzzles/counters/counters_rules.h"
 
 #include <QTest>
 
@@ -294,4 +294,4 @@ void CounterRulesTest::clockwiseRingIsUnreachable()
 }
 
 QTEST_APPLESS_MAIN(CounterRulesTest)
-#include "counter_rules_test.moc"
+#include "counters_rules_test.moc"
