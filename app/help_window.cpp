@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include "app/click_picture.h"
+#include "app/first_activation.h"
 #include "app/platform/web_link.h"
 #include "app/product.h"
 #include "app/program_folder.h"
@@ -177,6 +178,9 @@ void HelpWindow::Form_Load()
 
     // Centred on the whole screen, not over the owner.
     centreOnScreen(this, QSize(kWidth, kHeight));
+    // At the first showing: the window must open in the about view even where no window
+    // manager ever activates it.
+    onFirstActivation(this, 0, [this] { Form_Activate(); });
 }
 
 void HelpWindow::showModal(QWidget* owner)
@@ -188,17 +192,6 @@ void HelpWindow::showModal(QWidget* owner)
 QPushButton* HelpWindow::btn_help(int Index) const
 {
     return Index >= 0 && Index < static_cast<int>(m_buttons.size()) ? m_buttons[Index] : nullptr;
-}
-
-void HelpWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Run at the first showing rather than at activation: without a window manager
-    // the window may never be activated, and it must still open in the about view.
-    if (!m_activated) {
-        m_activated = true;
-        Form_Activate();
-    }
 }
 
 void HelpWindow::Form_Activate()

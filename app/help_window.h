@@ -46,7 +46,6 @@ public:
     ClickPicture* lbl_url = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -58,5 +57,4 @@ private:
     static QString ReadHelpFile(const QString& path);
 
     std::array<QPushButton*, 6> m_buttons{};
-    bool m_activated = false;
 };

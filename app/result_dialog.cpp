@@ -1,18 +1,18 @@
 #include "app/result_dialog.h"
 
+#include "app/first_activation.h"
 #include "app/forms.h"
+#include "app/frame_layout.h"
 #include "app/board_window.h"
 #include "app/platform/sound_output.h"
 #include "app/product.h"
 #include "app/program_folder.h"
 #include "app/screen_centre.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 QPointer<ResultDialog>& instance()
@@ -36,7 +36,8 @@ ResultDialog::ResultDialog(QWidget* owner)
     setWindowTitle(QString::fromLatin1(kTitleLine));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setFixedSize(kWidth, kHeight);
+    const QSize size(frame::kResultDialog.width, frame::kResultDialog.height);
+    setFixedSize(size);
 
     btn_OK = new QPushButton(tr("OK"), this);
     btn_OK->setObjectName(QStringLiteral("btn_OK"));
@@ -69,7 +70,9 @@ ResultDialog::ResultDialog(QWidget* owner)
     m_picture = img_welldone->pixmap();
     btn_OK->setFocus();
 
-    centreOnScreen(this, QSize(kWidth, kHeight));
+    centreOnScreen(this, size);
+    // Without a window manager it may never be activated; it still cheers.
+    onFirstActivation(this, 150, [this] { Form_Activate(); });
 }
 
 void ResultDialog::setPicture(const QPixmap& picture)
@@ -91,21 +94,8 @@ void ResultDialog::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_picture);
 }
 
-bool ResultDialog::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        Form_Activate();
-    else if (event->type() == QEvent::Show)
-        // Without a window manager a window may never be activated; it still cheers.
-        QTimer::singleShot(150, this, &ResultDialog::Form_Activate);
-    return QDialog::event(event);
-}
-
 void ResultDialog::Form_Activate()
 {
-    if (m_activated)
-        return;
-    m_activated = true;
     platform::sound().playFile(programPath(QStringLiteral("SOUND/APPLAUS.WAV")).toStdString());
 }
 

@@ -10,9 +10,6 @@ class QPushButton;
 class ResultDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 392;
-    static constexpr int kHeight = 257;
-
     explicit ResultDialog(QWidget* owner = nullptr);
 
     void setPicture(const QPixmap& picture);
@@ -28,13 +25,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool event(QEvent* event) override;
     void reject() override;
 
 private:
     void Form_Activate();
     QPixmap m_picture;
-    bool m_activated = false;
 };
 
 // The one result dialog, created (and loaded) on first use after each OK.

@@ -1,13 +1,13 @@
 #include "app/splash.h"
 
+#include "app/first_activation.h"
+#include "app/frame_layout.h"
 #include "app/module1.h"
 #include "app/product.h"
 #include "app/screen_centre.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 
 SplashWindow::SplashWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
@@ -16,8 +16,10 @@ SplashWindow::SplashWindow(QWidget* owner)
     setObjectName(QStringLiteral("frm_splash"));
     setWindowTitle(QString::fromLatin1(kTitleLine));
     setModal(true);
-    setFixedSize(kWidth, kHeight);
-    centreOnScreen(this, QSize(kWidth, kHeight));
+    const QSize size(frame::kSplash.width, frame::kSplash.height);
+    setFixedSize(size);
+    centreOnScreen(this, size);
+    onFirstActivation(this, 150, [this] { Form_Activate(); });
 }
 
 void SplashWindow::paintEvent(QPaintEvent*)
@@ -27,21 +29,8 @@ void SplashWindow::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_face);
 }
 
-bool SplashWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        QTimer::singleShot(0, this, &SplashWindow::Form_Activate);
-    else if (event->type() == QEvent::Show)
-        // Without a window manager a window may never be activated; close it all the same.
-        QTimer::singleShot(150, this, &SplashWindow::Form_Activate);
-    return QDialog::event(event);
-}
-
 void SplashWindow::Form_Activate()
 {
-    if (m_activated)
-        return;
-    m_activated = true;
     QPointer<SplashWindow> self(this);
     Pause(kShowSeconds);
     if (self)

@@ -49,6 +49,7 @@ private slots:
     void clickFromStart_data();
     void clickFromStart();
     void countFollowsMovesOnly();
+    void scriptedGameMatchesTheRules();
     void pressOnOneCounterReleaseOnAnother();
     void handOverCountersOnly();
     void result_data();
@@ -237,6 +238,27 @@ void CountersWindowTest::countFollowsMovesOnly()
     verifyPicturesAgree();
     QCOMPARE(m_window->lbl_counter->text(), QStringLiteral("3"));
     QCOMPARE(clickSounds(), 3);
+}
+
+void CountersWindowTest::scriptedGameMatchesTheRules()
+{
+    // Two hundred clicks on points chosen by a fixed generator, legal and refused alike:
+    // after each the window holds exactly what the rules make of the same clicks.
+    Board model = counters::StartArrangement;
+    std::int16_t moves = 0;
+    quint32 seed = 2024;
+    for (int i = 0; i < 200 && !GameOver; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int p = static_cast<int>((seed >> 16) % counters::kPoints);
+        if (counters::applyMove(model, p))
+            moves = counters::countedMove(moves);
+        click(p);
+        QCOMPARE(m_window->CounterBoard, model);
+        QCOMPARE(MoveCount, moves);
+    }
+    QVERIFY2(moves >= 20, "the script should make many moves, not only refused clicks");
+    verifyPicturesAgree();
+    QCOMPARE(clickSounds(), static_cast<int>(moves));
 }
 
 void CountersWindowTest::pressOnOneCounterReleaseOnAnother()
