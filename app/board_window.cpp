@@ -5,6 +5,7 @@
 #include "app/help_window.h"
 #include "app/module1.h"
 #include "app/product.h"
+#include "app/program_files.h"
 #include "app/program_folder.h"
 #include "app/program_values.h"
 #include "app/result_dialog.h"
@@ -13,15 +14,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 
 namespace {
-
-// Pictures larger than this are taken as damaged rather than shown.
-constexpr int kLargestPage = 2048;
 
 class Face : public QWidget {
 public:
@@ -45,15 +42,6 @@ protected:
 private:
     QPixmap m_background;
 };
-
-QPixmap loadPicture(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kLargestPage || size.height() > kLargestPage)
-        return {};
-    return QPixmap::fromImageReader(&reader);
-}
 
 QPixmap missingPage(int page)
 {
@@ -116,7 +104,7 @@ void BoardWindow::Form_Load()
 
     placeOwnControls();
 
-    const QIcon icon(programPath(QStringLiteral("SOUND/puzmisc.ico")));
+    const QIcon icon = loadProgramIcon(QStringLiteral("SOUND/puzmisc.ico"));
     if (!icon.availableSizes().isEmpty())
         setWindowIcon(icon);
 
@@ -171,11 +159,14 @@ void BoardWindow::frameNewGameSteps()
 
 void BoardWindow::showPage(int page, PageTurn turn)
 {
-    const QString path = programPath(QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page));
-    QPixmap picture = loadPicture(path);
+    QPixmap picture = loadProgramPicture(QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page));
     if (picture.isNull())
         picture = missingPage(page);
-    // The panel takes the size of the page it shows.
+    // The panel takes the size of the page it shows, but never spreads over the board:
+    // a larger page is shown whole, scaled down into the panel.
+    const QSize panel(frame::kPanel.width, frame::kPanel.height);
+    if (picture.width() > panel.width() || picture.height() > panel.height())
+        picture = picture.scaled(panel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     img_instruct->resize(picture.size());
     img_instruct->setPixmap(picture);
     pageShown(turn);

@@ -3,6 +3,7 @@
 #include "app/click_picture.h"
 #include "app/forms.h"
 #include "app/product.h"
+#include "app/program_files.h"
 #include "app/program_folder.h"
 #include "app/program_values.h"
 #include "tests/support/game_fixture.h"
@@ -13,11 +14,14 @@
 #include <QPointer>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QImage pageImage(int puzzle, int page)
 {
-    return QImage(programPath(QStringLiteral("%1/%2.gif").arg(puzzle).arg(page)))
+    return loadProgramPicture(QStringLiteral("%1/%2.gif").arg(puzzle).arg(page))
+        .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -231,6 +235,58 @@ private slots:
         QCOMPARE(w->img_instruct->size(), QSize(120, 90));
         click(w->img_arrowright);
         QCOMPARE(w->img_instruct->size(), QSize(250, 310));
+    }
+
+    void fifoInPlaceOfAPictureCannotHangTheGame()
+    {
+        // Opening a FIFO for reading blocks until a writer comes: no writer ever does.
+        for (const char* name : {"1/2.gif", "SOUND/puzmisc.ico"}) {
+            m_folder->remove(QString::fromLatin1(name));
+            QCOMPARE(::mkfifo(m_folder->path(QString::fromLatin1(name)).toLocal8Bit().constData(), 0644), 0);
+        }
+        BoardWindow* w = open(1);
+        QVERIFY(!w->windowIcon().isNull());  // the built-in icon stays
+        click(w->img_arrowright);
+        QCOMPARE(CurrentPage, 2);
+        QCOMPARE(w->img_instruct->size(), QSize(250, 310));
+        click(w->img_arrowright);
+        QCOMPARE(CurrentPage, 3);
+        QCOMPARE(shownPage(w), 3);
+    }
+
+    void largePageStaysInsideThePanel_data()
+    {
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<QSize>("shownSize");
+        QTest::newRow("wider and taller") << QSize(500, 620) << QSize(250, 310);
+        QTest::newRow("wide") << QSize(1000, 100) << QSize(250, 25);
+        QTest::newRow("past the largest picture") << QSize(3000, 300) << QSize(250, 310);
+    }
+
+    void largePageStaysInsideThePanel()
+    {
+        QFETCH(QSize, pictureSize);
+        QFETCH(QSize, shownSize);
+        QImage big(pictureSize, QImage::Format_RGB32);
+        big.fill(Qt::darkBlue);
+        QVERIFY(big.save(m_folder->path(QStringLiteral("3/2.gif")), "PNG"));
+        BoardWindow* w = open(3);
+        click(w->img_arrowright);
+        QCOMPARE(w->img_instruct->size(), shownSize);
+        QCOMPARE(w->img_instruct->pos(), QPoint(17, 105));
+    }
+
+    void smallFileDeclaringAHugePictureIsNotDecoded()
+    {
+        // A GIF header claiming 65535 x 65535 pixels in a few bytes.
+        QByteArray gif("GIF89a");
+        gif += QByteArray::fromHex("ffffffff000000");
+        gif += QByteArray(64, '\0');
+        m_folder->write(QStringLiteral("2/2.gif"), gif);
+        BoardWindow* w = open(2);
+        click(w->img_arrowright);
+        QCOMPARE(w->img_instruct->size(), QSize(250, 310));
+        QCOMPARE(shownPage(w), 0);
     }
 
     void clickSoundLoadedByEveryWindowButRaceway()
