@@ -238,7 +238,9 @@ void HelpWindow::DisplayHelp(const QString& name)
     const QString text = ReadHelpFile(programPath(name));
     // Breaking a line at a word boundary where possible costs time that grows with the
     // square of the longest word: a file holding one huge word would freeze the window
-    // for minutes. Such a file is broken anywhere instead.
+    // for minutes. Such a file is broken anywhere instead. The old text goes first, or
+    // changing the mode would lay it out again in the new one.
+    txt_help->clear();
     txt_help->setWordWrapMode(hasVeryLongWord(text) ? QTextOption::WrapAnywhere
                                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
     txt_help->setPlainText(text);

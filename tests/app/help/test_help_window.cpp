@@ -298,6 +298,34 @@ private slots:
         });
     }
 
+    // Leaving a view that shows one huge word must not lay that word out again with
+    // word wrapping (a minute of CPU for a megabyte).
+    void switchingAwayFromAHugeWordStaysPrompt_data()
+    {
+        QTest::addColumn<QString>("hugeFile");
+        QTest::newRow("about view first") << "dravik.txt";
+        QTest::newRow("rules view first") << "rules.txt";
+    }
+
+    void switchingAwayFromAHugeWordStaysPrompt()
+    {
+        QFETCH(QString, hugeFile);
+        writeFile(path(hugeFile), QByteArray(HelpWindow::kMaxShownBytes, 'w'));
+        runOpen([&](HelpWindow& w) {
+            QElapsedTimer clock;
+            clock.start();
+            for (int round = 0; round < 2; ++round) {
+                click(w.btn_help(kRules));
+                w.txt_help->repaint();
+                click(w.btn_help(kAbout));
+                w.txt_help->repaint();
+            }
+            // A loose guard against a freeze, not a speed target.
+            QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(shown(w).startsWith(QLatin1Char('w')), hugeFile == QLatin1String("dravik.txt"));
+        });
+    }
+
     void textIsShownAsStoredPlainText_data()
     {
         QTest::addColumn<QByteArray>("bytes");
