@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace DataFile {
 namespace {
 constexpr char kSection[] = "NumberOfTries";
@@ -35,20 +37,22 @@ std::optional<std::string> readTries(QWidget* parent)
     return platform::readProfileString(file, kSection, kKey, "NONE", kReadBuffer);
 }
 
-std::optional<std::string> peekTries()
+bool updateTries(const std::function<std::optional<std::string>(const std::optional<std::string>&)>& next)
 {
     const std::string file = path();
-    if (platform::probeFile(file) != platform::Probe::Opened)
-        return std::nullopt;
-    return platform::readProfileString(file, kSection, kKey, "NONE", kReadBuffer);
-}
-
-void writeTries(const std::string& tries)
-{
-    const std::string file = path();
-    if (platform::probeFile(file) == platform::Probe::OtherFailure)
-        return;
-    platform::writeProfileString(file, kSection, kKey, tries);
+    const platform::Update result = platform::updateProfileString(file, kSection, kKey, next);
+    if (result == platform::Update::Written || result == platform::Update::Unchanged)
+        return true;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        const char* why = result == platform::Update::NotPermitted ? "it may not be written"
+            : result == platform::Update::Unreadable                ? "it is not an ordinary readable text file"
+                                                                    : "it could not be written";
+        std::fprintf(stderr, "dravik-puzzles: the Raceway count cannot be stored in %s (%s); it is kept until the game ends\n",
+                     file.c_str(), why);
+    }
+    return false;
 }
 
 } // namespace DataFile

@@ -1,5 +1,6 @@
 #pragma once
 // data.ini beside the program: the one file the game writes.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,10 +12,11 @@ namespace DataFile {
 // is reported to the player with "data file missing" first.
 std::optional<std::string> readTries(QWidget* parent);
 
-// The count as stored, without a word to the player when the file is missing.
-std::optional<std::string> peekTries();
-
-// Stores the count; a missing file is created, any other failure is ignored.
-void writeTries(const std::string& tries);
+// Stores a count made from the one stored: `next` gets the stored value (nothing when
+// the file or the key is missing) and returns the value to store (nothing: store
+// nothing). The read and the write happen under one lock, so two copies of the game
+// never lose an attempt. A missing file is created. A count that cannot be stored is
+// reported once on the standard error, quietly; false then.
+bool updateTries(const std::function<std::optional<std::string>(const std::optional<std::string>&)>& next);
 
 } // namespace DataFile

@@ -10,7 +10,7 @@ cd "$here"
 
 packages=(
   g++ make cmake pkg-config
-  qt6-base-dev qt6-svg-dev libsdl2-dev libsimpleini-dev libgif-dev
+  qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev
   fonts-dejavu-core fonts-dejavu-extra
 )
 

@@ -1,26 +1,20 @@
 #include "app/platform/settings_file.h"
 
 #include "app/platform/file_bytes.h"
-
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
+#include "app/platform/profile_text.h"
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
-
-// Appended before parsing so that a comment at the end of the file belongs to
-// a section and is written back; SimpleIni drops comments that no entry
-// follows. The name cannot occur in a text file.
-const std::string kEndMark = "[\x01]";
 
 std::string parentOf(const std::string& path)
 {
@@ -55,6 +49,50 @@ bool resolveLinks(std::string& path)
     return false; // a loop of links
 }
 
+std::string tempPrefix(const std::string& target)
+{
+    return "." + nameOf(target) + ".";
+}
+
+// Removes the temporary files of updates that were interrupted (a kill, a power cut).
+// Called under the folder's lock, so no temporary file can still be in use.
+void removeLeftTemporaries(const std::string& target)
+{
+    const std::string prefix = tempPrefix(target);
+    DIR* dir = ::opendir(parentOf(target).c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0
+            && name.compare(name.size() - 4, 4, ".tmp") == 0
+            && name.find_first_not_of("0123456789.", prefix.size()) == name.size() - 3)
+            ::unlinkat(::dirfd(dir), name.c_str(), 0);
+    }
+    ::closedir(dir);
+}
+
+// An exclusive lock on a folder, held while the object lives.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder)
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);  // releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 bool writeAll(int fd, const std::string& bytes)
 {
     const char* p = bytes.data();
@@ -85,7 +123,7 @@ bool replaceFile(const std::string& target, const std::string& bytes)
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "/." + nameOf(target) + "." + std::to_string(::getpid()) + "."
+        temp = folder + "/" + tempPrefix(target) + std::to_string(::getpid()) + "."
             + std::to_string(serial++) + ".tmp";
         // A new file gets the usual mode under the umask; an existing one's
         // mode is copied below.
@@ -151,77 +189,68 @@ std::string readProfileString(const std::string& path, const std::string& sectio
     try {
         std::string bytes;
         if (readFileBytes(path, bytes) == ReadResult::Ok) {
-            CSimpleIniA ini;
-            if (ini.LoadData(bytes) >= 0) {
-                if (const char* found = ini.GetValue(section.c_str(), key.c_str(), nullptr))
-                    value = found;
-            }
+            if (auto found = ProfileText(bytes).value(section, key))
+                value = std::move(*found);
         }
     } catch (...) {
         value = deflt;
     }
     if (bufferSize == 0)
         return {};
-    if (value.size() > bufferSize - 1)
+    if (bufferSize != std::string::npos && value.size() > bufferSize - 1)
         value.resize(bufferSize - 1);
     return value;
 }
 
-bool writeProfileString(const std::string& path, const std::string& section,
-                        const std::string& key, const std::string& value)
+Update updateProfileString(const std::string& path, const std::string& section, const std::string& key,
+                           const std::function<std::optional<std::string>(const std::optional<std::string>&)>& change)
 {
-    if (key.empty() || hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
-        return false;
+    if (key.empty() || hasLineBreak(section) || hasLineBreak(key))
+        return Update::Failed;
     try {
         std::string target = path;
         if (!resolveLinks(target))
-            return false;
+            return Update::Failed;
+
+        const std::string folder = parentOf(target);
+        FolderLock lock(folder);
+        removeLeftTemporaries(target);
 
         std::string bytes;
         switch (readFileBytes(target, bytes)) {
         case ReadResult::Ok:
+            // The rename would replace the file whatever its own permission says.
+            if (::access(target.c_str(), W_OK) != 0)
+                return errno == EACCES || errno == EROFS || errno == EPERM ? Update::NotPermitted : Update::Failed;
             break;
         case ReadResult::Missing:
             bytes.clear();
             break;
         case ReadResult::Failed:
-            return false; // never replace what could not be read
+            return Update::Unreadable;  // never replace what could not be read
         }
-        // SimpleIni stops at a NUL byte; writing back would lose the rest.
-        if (bytes.find('\0') != std::string::npos)
-            return false;
+        if (::access(folder.c_str(), W_OK) != 0)
+            return errno == EACCES || errno == EROFS || errno == EPERM ? Update::NotPermitted : Update::Failed;
 
-        bytes += "\n" + kEndMark + "\n";
-        CSimpleIniA ini;
-        ini.SetSpaces(false);
-        if (ini.LoadData(bytes) < 0)
-            return false;
-        if (ini.SetValue(section.c_str(), key.c_str(), value.c_str()) < 0)
-            return false;
-        std::string text;
-        // true: a byte-order mark that the file began with is written back.
-        if (ini.Save(text, true) < 0)
-            return false;
-
-        // Take the end mark out together with the blank lines around it,
-        // keeping one blank line if a section that was added follows it.
-        const auto mark = text.find(kEndMark + "\n");
-        if (mark != std::string::npos) {
-            auto begin = mark;
-            while (begin > 0 && text[begin - 1] == '\n')
-                --begin;
-            auto end = mark + kEndMark.size() + 1;
-            while (end < text.size() && text[end] == '\n')
-                ++end;
-            std::string joint;
-            if (begin > 0)
-                joint = end < text.size() ? "\n\n" : "\n";
-            text.replace(begin, end - begin, joint);
-        }
-        return replaceFile(target, text);
+        ProfileText text(bytes);
+        const std::optional<std::string> value = change(text.value(section, key));
+        if (!value)
+            return Update::Unchanged;
+        if (hasLineBreak(*value))
+            return Update::Failed;
+        text.setValue(section, key, *value);
+        return replaceFile(target, text.bytes()) ? Update::Written : Update::Failed;
     } catch (...) {
-        return false;
+        return Update::Failed;
     }
+}
+
+bool writeProfileString(const std::string& path, const std::string& section,
+                        const std::string& key, const std::string& value)
+{
+    return updateProfileString(path, section, key, [&value](const std::optional<std::string>&) {
+               return std::optional<std::string>(value);
+           }) == Update::Written;
 }
 
 } // namespace platform

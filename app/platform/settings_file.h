@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -14,16 +16,31 @@ Probe probeFile(const std::string& path);
 // The value of `key` in `section` of the INI file at `path`; names match
 // without regard to letter case. A missing file, section or key gives
 // `deflt`. The result is cut to bufferSize - 1 characters, as a reader with
-// a buffer of that size would see it.
+// a buffer of that size would see it (std::string::npos: not cut).
 std::string readProfileString(const std::string& path, const std::string& section,
                               const std::string& key, const std::string& deflt,
                               std::size_t bufferSize);
 
-// Sets `key` in `section` to `value` (written key=value), creating the file,
-// section or key where missing and keeping every other section, key and
-// comment. The file is replaced atomically: after a crash or a full disk it
-// holds either the old or the new content, never a part. A symbolic link is
-// written through; the file's permission bits are kept. False on failure.
+enum class Update {
+    Written,       // the new value is stored
+    Unchanged,     // the caller chose to store nothing
+    NotPermitted,  // the file (or, for a new file, its folder) may not be written
+    Unreadable,    // the file could not be read whole (not an ordinary file, too large)
+    Failed,        // anything else (disk full, a line break in a name or value)
+};
+
+// Reads the value of `key` in `section`, lets `change` make the new value from it
+// (nothing: store nothing) and stores it, all under a lock on the file's folder, so
+// that programs updating the same file one after another never lose an update. Only
+// the value's bytes change (the entry or section is added where missing); every other
+// byte of the file is kept. The file is replaced atomically: after a crash or a full
+// disk it holds the old or the new content, never a part. A symbolic link is written
+// through; the permission bits are kept; a file the program may not write is not
+// written. Temporary files that an interrupted update left behind are removed.
+Update updateProfileString(const std::string& path, const std::string& section, const std::string& key,
+                           const std::function<std::optional<std::string>(const std::optional<std::string>&)>& change);
+
+// Sets `key` in `section` to `value`; updateProfileString with a fixed value.
 bool writeProfileString(const std::string& path, const std::string& section,
                         const std::string& key, const std::string& value);
 

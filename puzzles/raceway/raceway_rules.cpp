@@ -124,6 +124,27 @@ std::optional<std::string> nextCount(std::string_view count)
     return next;
 }
 
+Attempt nextAttempt(const std::optional<std::string>& stored, std::string_view sessionCount)
+{
+    const std::optional<std::string> fromFile = stored ? countValue(*stored) : std::nullopt;
+    const std::string fromSession = countValue(sessionCount).value_or("0");
+    if (fromFile && fromFile->size() > kLongestCount)
+        return {*fromFile, std::nullopt};  // a reader would see it cut: leave it alone
+    const std::string base = fromFile && compareWhole(*fromFile, fromSession) >= 0 ? *fromFile : fromSession;
+    const std::optional<std::string> next = nextCount(base);
+    if (!next)
+        return {base, std::nullopt};
+    std::string store = *next;
+    if (fromFile) {
+        // Keep what follows the stored digits.
+        const std::size_t digits = stored->find_first_not_of(" \t");
+        const std::size_t after = stored->find_first_not_of("0123456789", digits);
+        if (after != std::string::npos)
+            store += stored->substr(after);
+    }
+    return {*next, store};
+}
+
 dravik::Verdict verdictFor(std::string_view count)
 {
     if (count == "1")

@@ -33,6 +33,18 @@ std::optional<std::string> countValue(std::string_view stored);
 // One more than a count, in decimal; nothing when that would not fit in data.ini.
 std::optional<std::string> nextCount(std::string_view count);
 
+// One more attempt, counted from the stored value and the count this session holds,
+// whichever is larger: another copy of the game may have counted meanwhile, or the file
+// may have refused the last count. `count` is the attempt's number; `store` is the
+// stored value with its count replaced (anything after the digits, such as a comment,
+// kept), or nothing when the file must stay as it is (a stored count too long to read
+// back whole, or no room for one more digit).
+struct Attempt {
+    std::string count;
+    std::optional<std::string> store;
+};
+Attempt nextAttempt(const std::optional<std::string>& stored, std::string_view sessionCount);
+
 // How a solution at the given count is reported. Counts below 1 cannot occur; they
 // keep the label's text (an empty message).
 dravik::Verdict verdictFor(std::string_view count);

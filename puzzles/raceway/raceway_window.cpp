@@ -28,18 +28,6 @@ public:
     }
 };
 
-// Recovers a count for a Send when the one read at the new game was not a number: the
-// file may have been put back since, and a stored count must never be overwritten.
-std::string countForSend()
-{
-    if (auto count = raceway::countValue(TriesText))
-        return *count;
-    if (auto stored = DataFile::peekTries())
-        if (auto count = raceway::countValue(*stored))
-            return *count;
-    return "0";
-}
-
 } // namespace
 
 AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent)
@@ -158,13 +146,15 @@ void RacewayWindow::pageShown(PageTurn turn)
 
 void RacewayWindow::btn_send_Click()
 {
-    const std::string count = countForSend();
-    if (const auto next = raceway::nextCount(count)) {
-        TriesText = *next;
-        DataFile::writeTries(TriesText);
-    } else {
-        TriesText = count;  // at the limit the stored count stays as it is
-    }
+    std::optional<raceway::Attempt> attempt;
+    DataFile::updateTries([&](const std::optional<std::string>& stored) {
+        attempt = raceway::nextAttempt(stored, TriesText);
+        return attempt->store;
+    });
+    // A file that could not be read at all still leaves this session's count.
+    if (!attempt)
+        attempt = raceway::nextAttempt(std::nullopt, TriesText);
+    TriesText = attempt->count;
     GameWin();
 }
 

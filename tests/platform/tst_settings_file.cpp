@@ -6,8 +6,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using platform::Probe;
 namespace fs = std::filesystem;
@@ -18,6 +21,19 @@ Q_DECLARE_METATYPE(std::string)
 namespace {
 
 const QString kMissing = QStringLiteral("<no file>");
+const QByteArray kMissingBytes = QByteArrayLiteral("<no file>");
+
+// Text in UTF-16 with its byte-order mark.
+QByteArray utf16(const char16_t* text, bool littleEndian)
+{
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const char16_t* c = text; *c; ++c) {
+        const char low = static_cast<char>(*c & 0xFF), high = static_cast<char>(*c >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
 
 std::string slurp(const fs::path& path)
 {
@@ -37,17 +53,6 @@ std::vector<std::string> entries(const fs::path& folder)
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-int countLines(const std::string& text, const QString& pattern)
-{
-    const QRegularExpression re(pattern, QRegularExpression::MultilineOption
-                                             | QRegularExpression::CaseInsensitiveOption);
-    int n = 0;
-    for (auto it = re.globalMatch(QString::fromLatin1(text.data(), qsizetype(text.size())));
-         it.hasNext(); it.next())
-        ++n;
-    return n;
 }
 
 } // namespace
@@ -146,53 +151,62 @@ private slots:
         QCOMPARE(platform::readProfileString(ini().string(), "S", "k", "NONE", 50), std::string("NONE"));
     }
 
-    // After the write: the value reads back, the key appears once as key=value,
-    // and every line listed in `kept` is still there.
+    // Only the value's bytes change, or the entry or section is added; every other byte
+    // stays, and the value reads back.
     void write_data()
     {
-        QTest::addColumn<QString>("before");
+        QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QByteArray>("after");
 
-        QTest::newRow("creates file") << kMissing << "Tries" << "Tries=1" << QStringList{"[NumberOfTries]"};
-        QTest::newRow("empty file") << "" << "Tries" << "Tries=1" << QStringList{"[NumberOfTries]"};
-        QTest::newRow("adds section") << "[Other]\nA=1\n" << "Tries" << "Tries=1"
-                                      << QStringList{"[Other]", "A=1", "[NumberOfTries]"};
-        QTest::newRow("adds key") << "[NumberOfTries]\nOther=x\n" << "Tries" << "Tries=1"
-                                  << QStringList{"Other=x"};
-        QTest::newRow("replaces value") << "[NumberOfTries]\nTries=4\n" << "Tries" << "Tries=1" << QStringList{};
-        QTest::newRow("replaces spaced value") << "[NumberOfTries]\nTries = 4\n" << "Tries" << "Tries=1" << QStringList{};
-        QTest::newRow("key in other case") << "[numberoftries]\nTries=4\n" << "tries" << "Tries=1"
-                                           << QStringList{"[numberoftries]"};
-        QTest::newRow("comments") << "; about this file\n\n[Other]\n; note on A\nA=1\n[NumberOfTries]\n; note on Tries\nTries=4\n; at the end"
-                                  << "Tries" << "Tries=1"
-                                  << QStringList{"; about this file", "; note on A", "A=1", "; note on Tries", "; at the end"};
-        QTest::newRow("other sections after") << "[NumberOfTries]\nTries=4\n[Later]\nB=2\n# hash comment\nC=3\n"
-                                              << "Tries" << "Tries=1"
-                                              << QStringList{"[Later]", "B=2", "# hash comment", "C=3"};
-        QTest::newRow("CRLF file") << "[Other]\r\nA=1\r\n[NumberOfTries]\r\nTries=4\r\n" << "Tries" << "Tries=1"
-                                   << QStringList{"[Other]", "A=1"};
+        QTest::newRow("creates file") << kMissingBytes << "Tries" << QByteArray("[NumberOfTries]\nTries=1\n");
+        QTest::newRow("empty file") << QByteArray() << "Tries" << QByteArray("[NumberOfTries]\nTries=1\n");
+        QTest::newRow("adds section") << QByteArray("[Other]\nA=1\n") << "Tries"
+                                      << QByteArray("[Other]\nA=1\n[NumberOfTries]\nTries=1\n");
+        QTest::newRow("adds key at the section's end") << QByteArray("[NumberOfTries]\nOther=x\n\n[B]\n") << "Tries"
+                                                       << QByteArray("[NumberOfTries]\nOther=x\nTries=1\n\n[B]\n");
+        QTest::newRow("replaces value") << QByteArray("[NumberOfTries]\nTries=4\n") << "Tries"
+                                        << QByteArray("[NumberOfTries]\nTries=1\n");
+        QTest::newRow("keeps the blanks around") << QByteArray("[NumberOfTries]\n  Tries = 4  \n") << "Tries"
+                                                 << QByteArray("[NumberOfTries]\n  Tries = 1  \n");
+        QTest::newRow("key in other case") << QByteArray("[numberoftries]\nTRIES=4\n") << "tries"
+                                           << QByteArray("[numberoftries]\nTRIES=1\n");
+        QTest::newRow("comments everywhere")
+            << QByteArray("; about\n\n[Other]\n; note\nA=1\n[NumberOfTries]\n# hash\nTries=4\n; at the end")
+            << "Tries" << QByteArray("; about\n\n[Other]\n; note\nA=1\n[NumberOfTries]\n# hash\nTries=1\n; at the end");
+        QTest::newRow("lines that are no entry") << QByteArray("junk line\n[NumberOfTries]\nnot an entry\nTries=4\n==\n")
+                                                 << "Tries" << QByteArray("junk line\n[NumberOfTries]\nnot an entry\nTries=1\n==\n");
+        QTest::newRow("CRLF file") << QByteArray("[Other]\r\nA=1\r\n") << "Tries"
+                                   << QByteArray("[Other]\r\nA=1\r\n[NumberOfTries]\r\nTries=1\r\n");
+        QTest::newRow("no line break at the end") << QByteArray("[NumberOfTries]\nOther=x") << "Tries"
+                                                  << QByteArray("[NumberOfTries]\nOther=x\nTries=1\n");
+        QTest::newRow("header without its bracket") << QByteArray("[Broken\nK=V\n") << "Tries"
+                                                    << QByteArray("[Broken\nK=V\n[NumberOfTries]\nTries=1\n");
+        QTest::newRow("lone bracket at the end") << QByteArray("[") << "Tries"
+                                                 << QByteArray("[\n[NumberOfTries]\nTries=1\n");
+        QTest::newRow("NUL byte") << QByteArray("[A]\nx=\0y\n[NumberOfTries]\nTries=4\n", 33) << "Tries"
+                                  << QByteArray("[A]\nx=\0y\n[NumberOfTries]\nTries=1\n", 33);
+        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF[NumberOfTries]\nTries=4\n") << "Tries"
+                                               << QByteArray("\xEF\xBB\xBF[NumberOfTries]\nTries=1\n");
+        QTest::newRow("UTF-16LE") << utf16(u"[\u00C4]\r\n[NumberOfTries]\r\nTries=4\r\n", true) << "Tries"
+                                  << utf16(u"[\u00C4]\r\n[NumberOfTries]\r\nTries=1\r\n", true);
+        QTest::newRow("UTF-16BE, section added") << utf16(u"[A]\nB=\u20AC\n", false) << "Tries"
+                                                 << utf16(u"[A]\nB=\u20AC\n[NumberOfTries]\nTries=1\n", false);
     }
 
     void write()
     {
-        QFETCH(QString, before);
+        QFETCH(QByteArray, before);
         QFETCH(QString, key);
-        QFETCH(QString, line);
-        QFETCH(QStringList, kept);
-        if (before != kMissing)
+        QFETCH(QByteArray, after);
+        if (before != kMissingBytes)
             spit(ini(), before.toStdString());
 
         QVERIFY(platform::writeProfileString(ini().string(), "NumberOfTries", key.toStdString(), "1"));
 
-        const std::string after = slurp(ini());
+        QCOMPARE(QByteArray::fromStdString(slurp(ini())), after);
         QCOMPARE(platform::readProfileString(ini().string(), "NumberOfTries", "Tries", "NONE", 50),
                  std::string("1"));
-        QCOMPARE(countLines(after, "^\\s*tries\\s*="), 1);
-        QCOMPARE(countLines(after, "^" + QRegularExpression::escape(line) + "\\r?$"), 1);
-        for (const QString& k : kept)
-            QVERIFY2(countLines(after, "^" + QRegularExpression::escape(k) + "\\r?$") == 1, qPrintable(k));
         QCOMPARE(entries(dir()), std::vector<std::string>{"data.ini"}); // no temp file left
     }
 
@@ -275,13 +289,116 @@ private slots:
     }
 
     // A write that fails leaves whatever was there untouched and no temp file.
+    // One more than the stored count, as the game stores its attempts.
+    static std::optional<std::string> plusOne(const std::optional<std::string>& stored)
+    {
+        return std::to_string((stored ? std::stoll(*stored) : 0) + 1);
+    }
+
+    static pid_t incrementInChild(const std::string& path, int times)
+    {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int i = 0; i < times || times < 0; ++i)
+                if (platform::updateProfileString(path, "NumberOfTries", "Tries", plusOne) != platform::Update::Written)
+                    ::_exit(1);
+            ::_exit(0);
+        }
+        return pid;
+    }
+
+    void concurrentUpdatesLoseNothing()
+    {
+        spit(ini(), "; two copies of the game\n[NumberOfTries]\nTries=0\n");
+        const pid_t a = incrementInChild(ini().string(), 200);
+        const pid_t b = incrementInChild(ini().string(), 200);
+        for (const pid_t pid : {a, b}) {
+            int status = 0;
+            QCOMPARE(::waitpid(pid, &status, 0), pid);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        QCOMPARE(slurp(ini()), std::string("; two copies of the game\n[NumberOfTries]\nTries=400\n"));
+    }
+
+    // A kill at any moment leaves the old count or the new one, every other byte as it
+    // was; the next update clears away what the killed one left.
+    void killedMidUpdateLeavesOldOrNew()
+    {
+        const std::string head = "; keep\n[Other]\nA=1\n[NumberOfTries]\nTries=";
+        const std::string tail = "\n[Later]\nB=2\n";
+        spit(ini(), head + "0" + tail);
+        std::mt19937 random(12345);
+        long long last = 0;
+        for (int round = 0; round < 40; ++round) {
+            const pid_t pid = incrementInChild(ini().string(), -1);
+            ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            const std::string now = slurp(ini());
+            QVERIFY2(now.rfind(head, 0) == 0 && now.size() > head.size() + tail.size()
+                         && now.compare(now.size() - tail.size(), tail.size(), tail) == 0,
+                     now.c_str());
+            const long long count = std::stoll(now.substr(head.size(), now.size() - head.size() - tail.size()));
+            QVERIFY(count >= last);
+            last = count;
+        }
+        QVERIFY(platform::writeProfileString(ini().string(), "NumberOfTries", "Tries", "7"));
+        QCOMPARE(entries(dir()), std::vector<std::string>{"data.ini"});
+    }
+
+    void onlyOurOwnTemporariesAreCleared()
+    {
+        spit(dir() / ".data.ini.4242.7.tmp", "left by a kill");
+        spit(dir() / ".data.ini.notes.tmp", "someone else's");
+        QVERIFY(platform::writeProfileString(ini().string(), "NumberOfTries", "Tries", "1"));
+        QCOMPARE(entries(dir()), (std::vector<std::string>{".data.ini.notes.tmp", "data.ini"}));
+    }
+
+    // As a player without the right to write the file: it is left as it is, whatever the
+    // folder allows.
+    void fileThePlayerMayNotWriteIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("read-only file") << "readonly";
+        QTest::newRow("another's file in an open folder") << "foreign";
+    }
+
+    void fileThePlayerMayNotWriteIsNotWritten()
+    {
+        QFETCH(QString, setup);
+        if (::geteuid() != 0 && setup == "foreign")
+            QSKIP("needs root to make a file of another user");
+        const std::string original = "[NumberOfTries]\nTries=3\n";
+        spit(ini(), original);
+        ::chmod(dir().c_str(), 01777 & ~S_ISVTX);
+        ::chmod(ini().c_str(), setup == "readonly" ? 0444 : 0644);
+        const uid_t player = ::geteuid() == 0 ? 65534 : ::geteuid();  // nobody, when root
+        if (setup == "readonly" && ::geteuid() == 0)
+            QVERIFY(::chown(ini().c_str(), player, 65534) == 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(player) != 0))
+                ::_exit(2);
+            const auto result = platform::updateProfileString(ini().string(), "NumberOfTries", "Tries", plusOne);
+            ::_exit(result == platform::Update::NotPermitted ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(slurp(ini()), original);
+        struct stat st {};
+        QCOMPARE(::stat(ini().c_str(), &st), 0);
+        QCOMPARE(st.st_uid, setup == "readonly" ? player : uid_t{0});
+        QCOMPARE(entries(dir()), std::vector<std::string>{"data.ini"});
+    }
+
     void failedWriteChangesNothing_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::newRow("folder in place of the file") << "folder";
         QTest::newRow("folder missing") << "nofolder";
         QTest::newRow("disk full while writing") << "full";
-        QTest::newRow("NUL byte in the file") << "nul";
         QTest::newRow("link loop") << "loop";
     }
 
@@ -319,11 +436,6 @@ private slots:
             ok = platform::writeProfileString(target.string(), "NumberOfTries", "Tries", "5");
             ::setrlimit(RLIMIT_FSIZE, &old);
             std::signal(SIGXFSZ, oldHandler);
-            QCOMPARE(slurp(target), original);
-        } else if (fault == "nul") {
-            original.insert(10, 1, '\0');
-            spit(target, original);
-            ok = platform::writeProfileString(target.string(), "NumberOfTries", "Tries", "5");
             QCOMPARE(slurp(target), original);
         } else if (fault == "loop") {
             fs::create_symlink("data.ini", target);

@@ -18,6 +18,8 @@ private slots:
     void countValue();
     void nextCount_data();
     void nextCount();
+    void nextAttempt_data();
+    void nextAttempt();
     void verdict_data();
     void verdict();
 };
@@ -158,6 +160,41 @@ void RacewayRulesTest::nextCount()
     QCOMPARE(value.has_value(), !next.isEmpty());
     if (value)
         QCOMPARE(QString::fromStdString(*value), next);
+}
+
+void RacewayRulesTest::nextAttempt_data()
+{
+    QTest::addColumn<QString>("stored");  // "-": no stored value
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("store");  // "-": store nothing
+    const QString fifty(50, QLatin1Char('7'));
+    const QString nines(49, QLatin1Char('9'));
+    QTest::newRow("as read at the new game") << "3" << "3" << "4" << "4";
+    QTest::newRow("another copy counted meanwhile") << "7" << "3" << "8" << "8";
+    QTest::newRow("the file refused the last count") << "3" << "5" << "6" << "6";
+    QTest::newRow("nothing stored") << "-" << "2" << "3" << "3";
+    QTest::newRow("no count anywhere") << "-" << "NONE" << "1" << "1";
+    QTest::newRow("garbage stored") << "lots" << "" << "1" << "1";
+    QTest::newRow("comment after the count") << "3 ; mine" << "3" << "4" << "4 ; mine";
+    QTest::newRow("blanks and zeros") << " 007" << "7" << "8" << "8";
+    QTest::newRow("too long to read back whole") << fifty << fifty.left(49) << fifty << "-";
+    QTest::newRow("no room for another digit") << nines << nines << nines << "-";
+}
+
+void RacewayRulesTest::nextAttempt()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, session);
+    QFETCH(QString, count);
+    QFETCH(QString, store);
+    const std::optional<std::string> file =
+        stored == QLatin1String("-") ? std::nullopt : std::optional<std::string>(stored.toStdString());
+    const raceway::Attempt attempt = raceway::nextAttempt(file, session.toStdString());
+    QCOMPARE(QString::fromStdString(attempt.count), count);
+    QCOMPARE(attempt.store.has_value(), store != QLatin1String("-"));
+    if (attempt.store)
+        QCOMPARE(QString::fromStdString(*attempt.store), store);
 }
 
 void RacewayRulesTest::verdict_data()

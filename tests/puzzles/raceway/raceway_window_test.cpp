@@ -323,7 +323,7 @@ private slots:
         QTest::addRow("no Tries key") << QByteArray("[NumberOfTries]\n") << QByteArray() << first << QByteArray("Tries=1");
         QTest::addRow("garbage") << QByteArray("[NumberOfTries]\nTries=lots\n") << QByteArray() << first << QByteArray("Tries=1");
         QTest::addRow("negative") << QByteArray("[NumberOfTries]\nTries=-5\n") << QByteArray() << first << QByteArray("Tries=1");
-        QTest::addRow("leading zeros and blanks") << QByteArray("[NumberOfTries]\nTries= 007\n") << QByteArray() << QStringLiteral("...but you required 8 attempts to solve the puzzle.") << QByteArray("Tries=8");
+        QTest::addRow("leading zeros and blanks") << QByteArray("[NumberOfTries]\nTries= 007\n") << QByteArray() << QStringLiteral("...but you required 8 attempts to solve the puzzle.") << QByteArray("Tries= 8\n");
         QTest::addRow("huge") << QByteArray("[NumberOfTries]\nTries=98765432109876543210987654321\n") << QByteArray()
                               << QStringLiteral("...but you required 98765432109876543210987654322 attempts to solve the puzzle.")
                               << QByteArray("Tries=98765432109876543210987654322");
