@@ -1,6 +1,10 @@
 #include "app/program_folder.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include <climits>
+#include <unistd.h>
 
 namespace {
 
@@ -30,4 +34,15 @@ QString programPath(const QString& relative)
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder + relative;
+}
+
+bool programFolderNameIsUsable()
+{
+    char exe[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0)
+        return true;  // nothing better to judge by
+    const QByteArray real(exe, static_cast<qsizetype>(n));
+    const QByteArray folder = real.left(real.lastIndexOf('/'));
+    return QFile::encodeName(QFile::decodeName(folder)) == folder;
 }

@@ -12,3 +12,7 @@ void setProgramFolder(const QString& folder);
 // programFolder() joined with `relative` (written with "/" between folders)
 // by exactly one "/". Names are used exactly as given, letter case included.
 QString programPath(const QString& relative);
+
+// Whether every file beside the program can be reached by name: false when the
+// folder's path is not valid UTF-8, which Qt's file names cannot carry.
+bool programFolderNameIsUsable();

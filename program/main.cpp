@@ -1,16 +1,51 @@
 #include "app/forms.h"
+#include "app/product.h"
+#include "app/program_folder.h"
+#include "app/platform/session_bus.h"
 #include "app/platform/sound_output.h"
 #include "app/start.h"
 #include "program/puzzle_list.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt ends a program that cannot open its display with an abort, a core dump and advice
+// to reinstall; one plain line and a failure status say it better.
+void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    std::fprintf(stderr, "dravik-puzzles: cannot open a window: no usable display was found "
+                         "(start the game from a graphical session)\n");
+    std::_Exit(1);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    platform::avoidSessionBusAutolaunch();
+    const QtMessageHandler previous = qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("dravik-puzzles"));
+    if (!programFolderNameIsUsable()) {
+        // Pages, sounds, texts and the count would all be out of reach.
+        const QString text = QStringLiteral(
+            "The game cannot read its files: the name of its folder is not valid UTF-8 text.\n"
+            "Move the game to a folder with a plain name and start it again.");
+        std::fprintf(stderr, "dravik-puzzles: %s\n", qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
+        QMessageBox::critical(nullptr, QString::fromLatin1(kTitleLine), text);
+        return 1;
+    }
     registerPuzzleWindows();
-    platform::sound();  // opens the audio device in the background, ready for the first click
 
     Main();
     int result = 0;
