@@ -1,11 +1,18 @@
 #include "app/data_file.h"
 
+#include "app/platform/file_bytes.h"
 #include "app/platform/settings_file.h"
 #include "app/program_folder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace DataFile {
 namespace {
@@ -15,9 +22,44 @@ constexpr std::size_t kReadBuffer = 50;
 
 std::string path()
 {
-    return programPath(QStringLiteral("data.ini")).toStdString();
+    const QString folder = programFolder();
+    const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+    return QFile::encodeName(chooseLocation(
+                                 folder, writable, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)))
+        .toStdString();
+}
+
+// Copies `from` to `to` unless `to` exists: a new file linked into place, so that two
+// copies of the game starting at once never leave half a file.
+void copyOnce(const QString& from, const QString& to)
+{
+    std::string bytes;
+    if (platform::readFileBytes(QFile::encodeName(from).toStdString(), bytes) != platform::ReadResult::Ok)
+        return;
+    const QByteArray target = QFile::encodeName(to);
+    const QByteArray temp = target + '.' + QByteArray::number(::getpid()) + ".new";
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())
+        && ::fsync(fd) == 0;
+    ::close(fd);
+    if (written)
+        (void)::link(temp.constData(), target.constData());  // fails harmlessly if it exists
+    ::unlink(temp.constData());
 }
 } // namespace
+
+QString chooseLocation(const QString& programFolder, bool programFolderWritable, const QString& userFolder)
+{
+    const QString shipped = programFolder + QStringLiteral("/data.ini");
+    if (programFolderWritable || userFolder.isEmpty())
+        return shipped;
+    const QString own = userFolder + QStringLiteral("/data.ini");
+    if (!QFileInfo::exists(own) && QDir().mkpath(userFolder))
+        copyOnce(shipped, own);
+    return own;
+}
 
 std::optional<std::string> readTries(QWidget* parent)
 {

@@ -4,9 +4,15 @@
 #include <optional>
 #include <string>
 
+class QString;
 class QWidget;
 
 namespace DataFile {
+
+// Where data.ini is kept: beside the program while the player may write there (the
+// portable folder a build makes), otherwise in `userFolder`, the player's data folder of
+// an installed game, begun there from the shipped copy on first use.
+QString chooseLocation(const QString& programFolder, bool programFolderWritable, const QString& userFolder);
 
 // The count as stored, or nothing when the file could not be opened. A missing file
 // is reported to the player with "data file missing" first.

@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("dravik-puzzles"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DRAVIK_APP_ID));
     if (!programFolderNameIsUsable()) {
         // Pages, sounds, texts and the count would all be out of reach.
         const QString text = QStringLiteral(

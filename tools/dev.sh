@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and then plays the game or runs the tests.
 #   tools/dev.sh play   build and start the game
 #   tools/dev.sh test   build and run every test headless, then again under AddressSanitizer
+#   tools/dev.sh package  build a release and make the .deb (build-release/dravik-puzzles_*.deb)
 set -euo pipefail
 
 mode=${1:-play}
@@ -13,6 +14,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool x11-utils
+  desktop-file-utils appstream man-db dpkg-dev
 )
 
 missing=()
@@ -49,8 +51,13 @@ case "$mode" in
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
+  package)
+    build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    (cd build-release && cpack -G DEB)
+    ls build-release/*.deb
+    ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|package" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,6 @@
 # Completes the program folder with the files artgen does not draw.
-#   cmake -DGAME_DIR=<program folder> -DTEXT_DIR=<assets/text> [-DREQUIRE_TEXTS=ON] -P game_files.cmake
+#   cmake -DGAME_DIR=<program folder> -DTEXT_DIR=<assets/text> -DDATA_INI=<assets/data.ini>
+#         [-DREQUIRE_TEXTS=ON] -P game_files.cmake
 #
 # data.ini is written only when it is missing: it holds the player's Raceway count,
 # which a rebuild must never reset.
@@ -8,7 +9,7 @@ if(NOT GAME_DIR)
 endif()
 file(MAKE_DIRECTORY "${GAME_DIR}")
 if(NOT EXISTS "${GAME_DIR}/data.ini")
-  file(WRITE "${GAME_DIR}/data.ini" "[NumberOfTries]\nTries=0\n")
+  file(COPY_FILE "${DATA_INI}" "${GAME_DIR}/data.ini")
 endif()
 
 foreach(name rules.txt dravik.txt)

@@ -338,7 +338,7 @@ void TestArt::dataIniIsWrittenOnlyWhenMissing()
         QProcess cmake;
         cmake.start(QStringLiteral(DRAVIK_TEST_CMAKE),
                     {QStringLiteral("-DGAME_DIR=") + game.path(), QStringLiteral("-DTEXT_DIR=") + texts.path(),
-                     QStringLiteral("-P"), QStringLiteral(DRAVIK_TEST_GAME_FILES_SCRIPT)});
+                     QStringLiteral("-DDATA_INI=" DRAVIK_TEST_DATA_INI), QStringLiteral("-P"), QStringLiteral(DRAVIK_TEST_GAME_FILES_SCRIPT)});
         return cmake.waitForFinished(60000) && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
     };
     const QString iniPath = game.filePath(QStringLiteral("data.ini"));

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 #include <cstdio>
 #include <functional>
 
@@ -132,7 +133,9 @@ int main(int argc, char** argv)
     const QCommandLineOption scaleOpt(QStringLiteral("scale"), QStringLiteral("pixel scale (1 = design size)"), QStringLiteral("factor"), QStringLiteral("1"));
     const QCommandLineOption previewOpt(QStringLiteral("preview"), QStringLiteral("also write every page as PNG here, overflowing ones included"), QStringLiteral("dir"));
     const QCommandLineOption missingOpt(QStringLiteral("allow-missing-pages"), QStringLiteral("warn about missing page texts instead of failing"));
-    cli.addOptions({fontsOpt, svgOpt, pagesOpt, resOpt, gameOpt, scaleOpt, previewOpt, missingOpt});
+    const QCommandLineOption iconsOpt(QStringLiteral("icons"), QStringLiteral("also write the desktop icons (a hicolor tree) here"), QStringLiteral("dir"));
+    const QCommandLineOption appIdOpt(QStringLiteral("app-id"), QStringLiteral("file name of the desktop icons"), QStringLiteral("id"));
+    cli.addOptions({fontsOpt, svgOpt, pagesOpt, resOpt, gameOpt, scaleOpt, previewOpt, missingOpt, iconsOpt, appIdOpt});
     cli.process(app);
     for (const auto* o : {&fontsOpt, &svgOpt, &pagesOpt, &resOpt, &gameOpt})
         if (!cli.isSet(*o)) {
@@ -260,6 +263,36 @@ int main(int argc, char** argv)
     // Score strips of Zizev Azevaz: X's still to place.
     for (int k = 0; k <= 10; ++k)
         emitGif(QStringLiteral("%1/3/X/%2.gif").arg(game).arg(k), scoreStrip(k, scale), {23, 248}, scale);
+
+    // The desktop's icons: the emblem as a scalable drawing and at the usual sizes.
+    if (cli.isSet(iconsOpt)) {
+        const QString icons = cli.value(iconsOpt);
+        const QString id = cli.value(appIdOpt);
+        if (id.isEmpty())
+            fail(QStringLiteral("--icons needs --app-id"));
+        for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            QImage icon = emblemIcon(side, 1.0);
+            emitPng(QStringLiteral("%1/%2x%2/apps/%3.png").arg(icons).arg(side).arg(id), icon, {side, side}, 1.0);
+        }
+        QByteArray svg;
+        QBuffer buffer(&svg);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(64, 64));
+        generator.setViewBox(QRect(0, 0, 64, 64));
+        generator.setTitle(QStringLiteral("Dravik Puzzle Quintet"));
+        {
+            QPainter p(&generator);
+            p.setRenderHint(QPainter::Antialiasing);
+            drawEmblem(p, QPointF(0, 0), 64, false);
+        }
+        const QString path = QStringLiteral("%1/scalable/apps/%2.svg").arg(icons, id);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (svg.isEmpty() || !svg.contains("<svg"))
+            fail(QStringLiteral("%1: the SVG drawing is empty").arg(path));
+        else
+            store(path, svg);
+    }
 
     std::fprintf(stderr, "artgen: %d files written, %d unchanged, %d page texts missing, %d errors\n", g_written,
                  g_unchanged, missing, g_failures);
