@@ -197,7 +197,7 @@ void drawBlocksFigure(QPainter& p, const QRectF& box, BlocksFigure kind)
             if (kind == BlocksFigure::Touch && k != 3) {
                 // Tint what touches the marked square; the one square it misses stays bare.
                 if (blocks::touches(3, k))
-                    p.fillRect(square.adjusted(1, 1, -1, -1), QColor(0x6F, 0x86, 0xA3, 80));
+                    p.fillRect(square.adjusted(1, 1, -1, -1), QColor(0x8C, 0x1C, 0x1C, 60));
                 continue;
             }
             if (letter > 0)
