@@ -16,9 +16,9 @@ namespace artgen {
 
 namespace {
 
-const QColor kOrange(0xE2, 0x7A, 0x14);
-const QColor kOrangeDark(0xA8, 0x52, 0x06);
-const QColor kOrangeLight(0xF6, 0xB0, 0x5A);
+const QColor kOrange(0xEE, 0x84, 0x16);
+const QColor kOrangeDark(0xB4, 0x58, 0x06);
+const QColor kOrangeLight(0xFA, 0xBE, 0x6A);
 const QColor kWell(0xE4, 0xD7, 0xBA);
 
 QRectF placeRect(int p)
@@ -89,7 +89,7 @@ void drawTile(QPainter& p, const QRectF& r, int letter, bool picked)
 
     p.setBrush(Qt::NoBrush);
     if (picked) {
-        const qreal band = std::max(2.0, 4 * s);
+        const qreal band = std::max(2.0, 5.5 * s);
         QLinearGradient orange(r.topLeft(), r.bottomRight());
         orange.setColorAt(0.0, kOrangeLight);
         orange.setColorAt(0.4, kOrange);
