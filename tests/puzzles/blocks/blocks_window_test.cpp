@@ -40,6 +40,7 @@ private slots:
     void pickAndPutDownAreSilent();
     void swap_data();
     void swap();
+    void scriptedGameMatchesTheRules();
     void playTo_data();
     void playTo();
     void pressOnOnePlaceReleaseOnAnother();
@@ -218,6 +219,30 @@ void BlocksWindowTest::swap()
     QCOMPARE(clickSounds(), 1);
     QVERIFY(!seen.shown);
     verifyClickable(true);
+}
+
+void BlocksWindowTest::scriptedGameMatchesTheRules()
+{
+    // Two hundred clicks on places chosen by a fixed generator: picks, puts down and
+    // swaps mixed. After each the window holds and shows what the rules make of them.
+    blocks::State model;
+    int swaps = 0;
+    quint32 seed = 4;
+    ResultSeen seen;
+    QTimer* closer = testing::closeResultWhenShown(seen);
+    for (int i = 0; i < 200 && !GameOver; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int p = static_cast<int>((seed >> 16) % blocks::kPlaces) + 1;
+        swaps += blocks::clickPlace(model, p) == blocks::Click::Swapped;
+        click(p);
+        QCOMPARE(m_window->Places.letters, model.letters);
+        QCOMPARE(m_window->Places.picked, model.picked);
+    }
+    delete closer;
+    QVERIFY2(swaps >= 40, "the script should swap often, not only pick");
+    verifyPicturesAgree();
+    QCOMPARE(clickSounds(), swaps);
+    QCOMPARE(seen.shown, blocks::isSolved(model.letters));
 }
 
 void BlocksWindowTest::playTo_data()
