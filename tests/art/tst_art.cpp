@@ -3,6 +3,7 @@
 
 #include "dravik_art.h"
 #include "app/frame_layout.h"
+#include "puzzles/blocks/blocks_rules.h"
 #include "puzzles/counters/counters_layout.h"
 
 #include <QDir>
@@ -140,6 +141,8 @@ QList<QPair<QString, QSize>> expectedResources()
         rows.append({QStringLiteral("background_%1").arg(n), qsize(frame::kFace)});
     for (int k = 0; k < counters::kPoints; ++k)
         rows.append({QStringLiteral("counter_%1").arg(k), QSize(counters::kPointSize, counters::kPointSize)});
+    for (int k = 0; k < blocks::kPictures; ++k)
+        rows.append({QStringLiteral("block_%1").arg(k), QSize(blocks::kPlaceSize, blocks::kPlaceSize)});
     return rows;
 }
 } // namespace

@@ -3,6 +3,7 @@
 //
 //   artgen --fonts DIR --svg DIR --pages DIR --resources DIR --game DIR
 //          [--scale S] [--allow-missing-pages]
+#include "blocks_art.h"
 #include "common.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
@@ -13,6 +14,7 @@
 
 #include "app/frame_layout.h"
 #include "app/frame_table.h"
+#include "puzzles/blocks/blocks_rules.h"
 #include "puzzles/counters/counters_layout.h"
 
 #include <QBuffer>
@@ -186,6 +188,8 @@ int main(int argc, char** argv)
         pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n] { return background(n, scale); }});
     for (int k = 0; k < counters::kPoints; ++k)
         pictures.push_back({QStringLiteral("counter_%1").arg(k), {counters::kPointSize, counters::kPointSize}, [&, k] { return counter(k, scale); }});
+    for (int k = 0; k < blocks::kPictures; ++k)
+        pictures.push_back({QStringLiteral("block_%1").arg(k), {blocks::kPlaceSize, blocks::kPlaceSize}, [&, k] { return blockTile(k, scale); }});
     for (const Picture& pic : pictures)
         emitPng(res + QLatin1Char('/') + pic.name + QStringLiteral(".png"), pic.draw(), pic.size, scale);
 

@@ -1,5 +1,6 @@
 #include "pages.h"
 
+#include "blocks_art.h"
 #include "boards.h"
 #include "common.h"
 
@@ -50,7 +51,10 @@ const std::vector<Figure>& figures()
         {"counters-start", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Start); }},
         {"counters-goal", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Goal); }},
         {"grid-6x6", 98, drawGridFigure},
-        {"cross-8", 96, drawCrossFigure},
+        {"blocks-start", 112, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Start); }},
+        {"blocks-touch", 100, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Touch); }},
+        {"blocks-swap", 96, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Swap); }},
+        {"blocks-clue", 100, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Clue); }},
         {"bishops-board", 112, drawBishopsFigure},
     };
     return list;
