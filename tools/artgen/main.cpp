@@ -3,6 +3,7 @@
 //
 //   artgen --fonts DIR --svg DIR --pages DIR --resources DIR --game DIR
 //          [--scale S] [--allow-missing-pages]
+#include "bishops_art.h"
 #include "common.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
@@ -13,6 +14,7 @@
 
 #include "app/frame_layout.h"
 #include "app/frame_table.h"
+#include "puzzles/bishops/bishops_layout.h"
 #include "puzzles/counters/counters_layout.h"
 
 #include <QBuffer>
@@ -183,6 +185,16 @@ int main(int argc, char** argv)
         pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n] { return background(n, scale); }});
     for (int k = 0; k < counters::kPoints; ++k)
         pictures.push_back({QStringLiteral("counter_%1").arg(k), {counters::kPointSize, counters::kPointSize}, [&, k] { return counter(k, scale); }});
+    for (const bool black : {true, false})
+        for (const bool light : {true, false})
+            for (const bool framed : {false, true})
+                pictures.push_back({QStringLiteral("bishop_%1_%2%3")
+                                        .arg(black ? "black" : "white", light ? "light" : "hatched",
+                                             framed ? "_framed" : ""),
+                                    {bishops::SquareWidth, bishops::SquareHeight},
+                                    [&, black, light, framed] { return bishopPicture(black, light, framed, scale); }});
+    pictures.push_back({QStringLiteral("bishop_x"), {bishops::SquareWidth, bishops::SquareHeight},
+                        [&] { return bishopRefusalX(scale); }});
     for (const Picture& pic : pictures)
         emitPng(res + QLatin1Char('/') + pic.name + QStringLiteral(".png"), pic.draw(), pic.size, scale);
 

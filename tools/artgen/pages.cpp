@@ -1,5 +1,6 @@
 #include "pages.h"
 
+#include "bishops_art.h"
 #include "boards.h"
 #include "common.h"
 
@@ -51,7 +52,9 @@ const std::vector<Figure>& figures()
         {"counters-goal", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Goal); }},
         {"grid-6x6", 98, drawGridFigure},
         {"cross-8", 96, drawCrossFigure},
-        {"bishops-board", 112, drawBishopsFigure},
+        {"bishops-exchange", 122, drawBishopsExchangeFigure},
+        {"bishops-move", 104, drawBishopsMoveFigure},
+        {"bishops-fire", 104, drawBishopsFireFigure},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "bishops_art.h"
 #include "boards.h"
 #include "common.h"
 
@@ -255,6 +256,7 @@ QImage background(int puzzle, qreal scale)
     switch (puzzle) {
     case 1: drawRacewayScene(p); break;
     case 2: drawCountersBoard(p); break;
+    case 5: drawBishopsBoard(p); break;
     default: drawEmptyBoardArea(p); break;
     }
 
