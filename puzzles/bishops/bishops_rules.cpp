@@ -13,7 +13,7 @@ std::size_t at(int n)
 
 bool isLightCode(std::int16_t piece)
 {
-    return piece == BlackOnLight || piece == WhiteOnLight;
+    return piece == kBlackOnLight || piece == kWhiteOnLight;
 }
 
 } // namespace
@@ -58,10 +58,10 @@ std::optional<Path> pathSquares(int s, int d)
 bool IsPathClear(const Board& board, int s, int d)
 {
     const std::optional<Path> path = pathSquares(s, d);
-    if (!path || board[at(d)].Piece != NoBishop)
+    if (!path || board[at(d)].Piece != kNoBishop)
         return false;
     for (int k = 0; k < path->count; ++k) {
-        if (board[at(path->squares[at(k)])].Piece != NoBishop)
+        if (board[at(path->squares[at(k)])].Piece != kNoBishop)
             return false;
     }
     return true;
@@ -72,7 +72,7 @@ std::optional<std::int16_t> CheckLineOfFire(const Board& board, int s, int d)
     if (!isSquare(s) || !isSquare(d))
         return std::nullopt;
     const std::int16_t mover = board[at(s)].Piece;
-    if (mover == NoBishop)
+    if (mover == kNoBishop)
         return std::nullopt;
     const bool enemyIsWhite = isBlack(mover);
     for (const std::int16_t n : DiagonalLists[at(d)]) {
@@ -102,8 +102,8 @@ bool MovePiece(State& state, int s, int d)
         return false;
     deselect(state);
     state.Squares[at(d)].Piece = state.Squares[at(s)].Piece;
-    state.Squares[at(s)].Piece = NoBishop;
-    state.Turn = state.Turn == WhiteToMove ? BlackToMove : WhiteToMove;
+    state.Squares[at(s)].Piece = kNoBishop;
+    state.Turn = state.Turn == kWhiteToMove ? kBlackToMove : kWhiteToMove;
     return true;
 }
 
@@ -120,11 +120,11 @@ Click click(State& state, int square)
         return {};
     Square& clicked = state.Squares[at(square)];
     // A bishop of the side not to move takes no click at all, not even as a destination.
-    if (clicked.Piece != NoBishop && !isOfSide(clicked.Piece, state.Turn))
+    if (clicked.Piece != kNoBishop && !isOfSide(clicked.Piece, state.Turn))
         return {};
     const std::int16_t source = state.SelectedSquare;
     if (source == 0) {
-        if (clicked.Piece == NoBishop)
+        if (clicked.Piece == kNoBishop)
             return {};
         clicked.Selected = 1;
         state.SelectedSquare = static_cast<std::int16_t>(square);
@@ -166,14 +166,14 @@ std::optional<dravik::Verdict> verdict(const Board& board, std::int16_t moveCoun
     return dravik::Verdict{false, "...but you did not solve the puzzle in the fewest number of moves."};
 }
 
-std::int16_t countMove(std::int16_t moveCount)
+std::int16_t countedMove(std::int16_t moveCount)
 {
-    return moveCount < MostMoves ? static_cast<std::int16_t>(moveCount + 1) : MostMoves;
+    return moveCount < kMostMoves ? static_cast<std::int16_t>(moveCount + 1) : kMostMoves;
 }
 
 bool isValidState(const State& state)
 {
-    if (state.Turn != WhiteToMove && state.Turn != BlackToMove)
+    if (state.Turn != kWhiteToMove && state.Turn != kBlackToMove)
         return false;
     if (state.Squares[0] != Square{})
         return false;
@@ -181,9 +181,9 @@ bool isValidState(const State& state)
     int selected = 0;
     for (int n = 1; n <= kSquares; ++n) {
         const Square& square = state.Squares[at(n)];
-        if (square.Piece < NoBishop || square.Piece > WhiteOnHatched)
+        if (square.Piece < kNoBishop || square.Piece > kWhiteOnHatched)
             return false;
-        if (square.Piece != NoBishop && isLightCode(square.Piece) != isLightSquare(n))
+        if (square.Piece != kNoBishop && isLightCode(square.Piece) != isLightSquare(n))
             return false;
         ++seen[at(square.Piece)];
         if (square.Selected == 1) {
@@ -194,7 +194,7 @@ bool isValidState(const State& state)
             return false;
         }
     }
-    for (int code = BlackOnLight; code <= WhiteOnHatched; ++code) {
+    for (int code = kBlackOnLight; code <= kWhiteOnHatched; ++code) {
         if (seen[at(code)] != 2)
             return false;
     }

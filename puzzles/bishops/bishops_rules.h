@@ -1,47 +1,33 @@
 #pragma once
 // The rules of Vuduzu'd Evozad as plain data and functions, free of any toolkit: the
 // window, the tests and the exhaustive search all play through these same functions.
+#include "app/verdict.h"
+#include "puzzles/bishops/bishops_layout.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
-
-namespace dravik {
-
-// How a solved puzzle is reported: which of the result dialog's two pictures, and the
-// message under it.
-struct Verdict {
-    bool best = true;     // the WELL DONE picture; false: the NOT BAD picture
-    std::string message;
-};
-
-} // namespace dravik
 
 namespace bishops {
 
-// Squares are numbered 1 to 20 row by row from the top left; 4 columns, 5 rows.
-inline constexpr int kSquares = 20;
-inline constexpr int kColumns = 4;
-inline constexpr int kRows = 5;
-
 inline constexpr std::int16_t FewestMoves = 36;
 // The count holds here rather than wrapping.
-inline constexpr std::int16_t MostMoves = 32767;
+inline constexpr std::int16_t kMostMoves = 32767;
 
 // A piece code names the bishop and the shade of its square. A bishop keeps its shade
 // (and so its code) for the whole game.
-inline constexpr std::int16_t NoBishop = 0;
-inline constexpr std::int16_t BlackOnLight = 1;
-inline constexpr std::int16_t BlackOnHatched = 2;
-inline constexpr std::int16_t WhiteOnLight = 3;
-inline constexpr std::int16_t WhiteOnHatched = 4;
+inline constexpr std::int16_t kNoBishop = 0;
+inline constexpr std::int16_t kBlackOnLight = 1;
+inline constexpr std::int16_t kBlackOnHatched = 2;
+inline constexpr std::int16_t kWhiteOnLight = 3;
+inline constexpr std::int16_t kWhiteOnHatched = 4;
 
 // Values of Turn.
-inline constexpr std::int16_t BlackToMove = 0;
-inline constexpr std::int16_t WhiteToMove = 1;
+inline constexpr std::int16_t kBlackToMove = 0;
+inline constexpr std::int16_t kWhiteToMove = 1;
 
 struct Square {
-    std::int16_t Piece = NoBishop;
+    std::int16_t Piece = kNoBishop;
     std::int16_t Selected = 0;  // 1 while its bishop is the selected one
     bool operator==(const Square&) const = default;
 };
@@ -51,7 +37,7 @@ using Board = std::array<Square, kSquares + 1>;
 
 struct State {
     Board Squares{};
-    std::int16_t Turn = WhiteToMove;
+    std::int16_t Turn = kWhiteToMove;
     std::int16_t SelectedSquare = 0;  // 0: nothing selected
     bool operator==(const State&) const = default;
 };
@@ -103,16 +89,16 @@ constexpr bool isLightSquare(int n)
 }
 constexpr bool isBlack(std::int16_t piece)
 {
-    return piece == BlackOnLight || piece == BlackOnHatched;
+    return piece == kBlackOnLight || piece == kBlackOnHatched;
 }
 constexpr bool isWhite(std::int16_t piece)
 {
-    return piece == WhiteOnLight || piece == WhiteOnHatched;
+    return piece == kWhiteOnLight || piece == kWhiteOnHatched;
 }
 // Whether `piece` belongs to the side that Turn names.
 constexpr bool isOfSide(std::int16_t piece, std::int16_t turn)
 {
-    return turn == WhiteToMove ? isWhite(piece) : isBlack(piece);
+    return turn == kWhiteToMove ? isWhite(piece) : isBlack(piece);
 }
 
 // The start of every game: the start pieces, white to move, nothing selected.
@@ -178,8 +164,8 @@ bool isSolved(const Board& board);
 // The result of a solved board after `moveCount` moves; nothing while unsolved.
 std::optional<dravik::Verdict> verdict(const Board& board, std::int16_t moveCount);
 
-// The move count after one more move, holding at MostMoves.
-std::int16_t countMove(std::int16_t moveCount);
+// The move count after one more move, holding at kMostMoves.
+std::int16_t countedMove(std::int16_t moveCount);
 
 // Each piece code on exactly two squares of its own shade, and at most the one
 // selected square marked.

@@ -140,7 +140,7 @@ MiniBoard drawMiniBoard(QPainter& p, QPointF topLeft, qreal cell, const Pieces& 
     for (int n = 1; n <= bishops::kSquares; ++n) {
         drawSquareGround(p, board.square(n), bishops::isLightSquare(n));
         const std::int16_t piece = pieces[static_cast<std::size_t>(n)];
-        if (piece != bishops::NoBishop)
+        if (piece != bishops::kNoBishop)
             drawBishop(p, board.square(n), bishops::isBlack(piece));
     }
     p.setBrush(Qt::NoBrush);
@@ -202,7 +202,7 @@ void drawRefusalX(QPainter& p, const QRectF& sq)
 
 void drawBishopsBoard(QPainter& p)
 {
-    const QRectF board(bishops::BoardLeft, bishops::BoardTop, bishops::BoardWidth, bishops::BoardHeight);
+    const QRectF board(bishops::kBoard.left, bishops::kBoard.top, bishops::kBoard.width, bishops::kBoard.height);
     const qreal band = 9;
     const QRectF outer = board.adjusted(-band, -band, band, band);
     p.save();
@@ -224,13 +224,13 @@ void drawBishopsBoard(QPainter& p)
 
     // The squares last: nothing else may touch their pixels.
     for (int n = 1; n <= bishops::kSquares; ++n) {
-        const QRectF sq(bishops::squareLeft(n), bishops::squareTop(n), bishops::SquareWidth, bishops::SquareHeight);
+        const QRectF sq(bishops::squareLeft(n), bishops::squareTop(n), bishops::kSquareWidth, bishops::kSquareHeight);
         drawSquareGround(p, sq, bishops::isLightSquare(n));
     }
 
     // A small plate behind the move count, its caption above the number.
-    const qreal cx = bishops::CounterLeft + bishops::CounterWidth / 2.0;
-    const QRectF plate(cx - 34, bishops::CounterTop - 34, 68, 66);
+    const qreal cx = bishops::kMoveCount.left + bishops::kMoveCount.width / 2.0;
+    const QRectF plate(cx - 34, bishops::kMoveCount.top - 34, 68, 66);
     drawSoftShadow(p, plate, 5, 4, 45, QPointF(1, 1.5));
     QLinearGradient ground(0, plate.top(), 0, plate.bottom());
     ground.setColorAt(0.0, ink::parchmentLight);
@@ -243,14 +243,14 @@ void drawBishopsBoard(QPainter& p)
     p.drawRoundedRect(plate.adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
     QFont caption = font(Face::Sans, 9.5, true);
     caption.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
-    drawTextCentred(p, cx + 0.8, bishops::CounterTop - 12, QStringLiteral("MOVES"), caption, ink::bronzeDark);
-    drawOrnamentRule(p, plate.left() + 9, plate.right() - 9, bishops::CounterTop - 5.5, ink::bronze);
+    drawTextCentred(p, cx + 0.8, bishops::kMoveCount.top - 12, QStringLiteral("MOVES"), caption, ink::bronzeDark);
+    drawOrnamentRule(p, plate.left() + 9, plate.right() - 9, bishops::kMoveCount.top - 5.5, ink::bronze);
     p.restore();
 }
 
 QImage bishopPicture(bool black, bool lightSquare, bool framed, qreal scale)
 {
-    const QSize size(bishops::SquareWidth, bishops::SquareHeight);
+    const QSize size(bishops::kSquareWidth, bishops::kSquareHeight);
     QImage img = makeCanvas(size, scale);
     QPainter p;
     beginPainter(p, img);
@@ -272,7 +272,7 @@ QImage bishopPicture(bool black, bool lightSquare, bool framed, qreal scale)
 
 QImage bishopRefusalX(qreal scale)
 {
-    const QSize size(bishops::SquareWidth, bishops::SquareHeight);
+    const QSize size(bishops::kSquareWidth, bishops::kSquareHeight);
     QImage img = makeCanvas(size, scale);
     QPainter p;
     beginPainter(p, img);
@@ -301,8 +301,8 @@ void drawBishopsMoveFigure(QPainter& p, const QRectF& box)
 {
     // White on 10 can reach 5, 7, 4 and 13; its own bishop on 15 bars the way to 20.
     Pieces pieces{};
-    pieces[10] = bishops::WhiteOnHatched;
-    pieces[15] = bishops::WhiteOnHatched;
+    pieces[10] = bishops::kWhiteOnHatched;
+    pieces[15] = bishops::kWhiteOnHatched;
     const qreal cell = std::floor(std::min(box.width() / 4.0, box.height() / 5.0));
     const MiniBoard board = drawMiniBoard(p, QPointF(box.center().x() - 2 * cell, box.top() + 1), cell, pieces);
     p.save();

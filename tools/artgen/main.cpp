@@ -191,9 +191,9 @@ int main(int argc, char** argv)
                 pictures.push_back({QStringLiteral("bishop_%1_%2%3")
                                         .arg(black ? "black" : "white", light ? "light" : "hatched",
                                              framed ? "_framed" : ""),
-                                    {bishops::SquareWidth, bishops::SquareHeight},
+                                    {bishops::kSquareWidth, bishops::kSquareHeight},
                                     [&, black, light, framed] { return bishopPicture(black, light, framed, scale); }});
-    pictures.push_back({QStringLiteral("bishop_x"), {bishops::SquareWidth, bishops::SquareHeight},
+    pictures.push_back({QStringLiteral("bishop_x"), {bishops::kSquareWidth, bishops::kSquareHeight},
                         [&] { return bishopRefusalX(scale); }});
     for (const Picture& pic : pictures)
         emitPng(res + QLatin1Char('/') + pic.name + QStringLiteral(".png"), pic.draw(), pic.size, scale);

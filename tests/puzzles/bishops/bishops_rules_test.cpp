@@ -22,10 +22,10 @@ Q_DECLARE_METATYPE(State)
 
 namespace {
 
-constexpr std::int16_t B = bishops::BlackOnLight;
-constexpr std::int16_t b = bishops::BlackOnHatched;
-constexpr std::int16_t W = bishops::WhiteOnLight;
-constexpr std::int16_t w = bishops::WhiteOnHatched;
+constexpr std::int16_t B = bishops::kBlackOnLight;
+constexpr std::int16_t b = bishops::kBlackOnHatched;
+constexpr std::int16_t W = bishops::kWhiteOnLight;
+constexpr std::int16_t w = bishops::kWhiteOnHatched;
 
 std::size_t at(int n)
 {
@@ -162,7 +162,7 @@ void BishopsRulesTest::squaresAndShades()
 {
     const State start = bishops::newGame();
     QVERIFY(bishops::isValidState(start));
-    QCOMPARE(start.Turn, bishops::WhiteToMove);
+    QCOMPARE(start.Turn, bishops::kWhiteToMove);
     QCOMPARE(start.SelectedSquare, std::int16_t{0});
     // Top-left light, alternating; the start codes name each square's shade.
     const QList<int> light{1, 3, 6, 8, 9, 11, 14, 16, 17, 19};
@@ -175,7 +175,7 @@ void BishopsRulesTest::squaresAndShades()
         else if (n >= 17)
             QCOMPARE(piece, bishops::isLightSquare(n) ? W : w);
         else
-            QCOMPARE(piece, bishops::NoBishop);
+            QCOMPARE(piece, bishops::kNoBishop);
         QCOMPARE(start.Squares[at(n)].Selected, std::int16_t{0});
     }
 }
@@ -189,9 +189,9 @@ void BishopsRulesTest::layoutMatchesTheBoard()
         QCOMPARE(bishops::squareTop(n), tops[bishops::rowOf(n)]);
     }
     // The counter stands clear of the board and inside the face.
-    QVERIFY(bishops::CounterLeft > bishops::BoardLeft + bishops::BoardWidth);
-    QVERIFY(bishops::CounterLeft + bishops::CounterWidth <= 786);
-    QCOMPARE(bishops::BoardTop + bishops::BoardHeight, 420);
+    QVERIFY(bishops::kMoveCount.left > bishops::kBoard.left + bishops::kBoard.width);
+    QVERIFY(bishops::kMoveCount.left + bishops::kMoveCount.width <= frame::kFace.width);
+    QCOMPARE(bishops::kBoard.top + bishops::kBoard.height, 420);
 }
 
 void BishopsRulesTest::diagonalListsMatchTheBoard()
@@ -391,7 +391,7 @@ void BishopsRulesTest::clicksSelectDeselectAndMove()
     QCOMPARE(state.Squares[17], bishops::Square{});
     QCOMPARE(state.Squares[14], (bishops::Square{W, 0}));
     QCOMPARE(state.SelectedSquare, std::int16_t{0});
-    QCOMPARE(state.Turn, bishops::BlackToMove);
+    QCOMPARE(state.Turn, bishops::kBlackToMove);
     QVERIFY(bishops::isValidState(state));
 
     // Now white takes no click, as a bishop or as a destination.
@@ -413,7 +413,7 @@ void BishopsRulesTest::moveRefusedLeavesState_data()
     QTest::newRow("no diagonal") << start << 17 << 13;
     QTest::newRow("not a square") << start << 0 << 6;
     State black = start;
-    black.Turn = bishops::BlackToMove;
+    black.Turn = bishops::kBlackToMove;
     QTest::newRow("white moving on black's turn") << black << 18 << 15;
 }
 
@@ -434,7 +434,7 @@ void BishopsRulesTest::whiteIsTrappedAfterFourMoves()
     QCOMPARE(play(state, 4, 13), ClickResult::Moved);
     QCOMPARE(play(state, 19, 14), ClickResult::Moved);
     QCOMPARE(play(state, 1, 16), ClickResult::Moved);
-    QCOMPARE(state.Turn, bishops::WhiteToMove);
+    QCOMPARE(state.Turn, bishops::kWhiteToMove);
     int selectable = 0;
     for (int from = 1; from <= bishops::kSquares; ++from) {
         if (!bishops::isWhite(state.Squares[at(from)].Piece))
@@ -491,10 +491,10 @@ void BishopsRulesTest::verdict()
 
 void BishopsRulesTest::moveCountHolds()
 {
-    QCOMPARE(bishops::countMove(0), std::int16_t{1});
-    QCOMPARE(bishops::countMove(35), std::int16_t{36});
-    QCOMPARE(bishops::countMove(32766), std::int16_t{32767});
-    QCOMPARE(bishops::countMove(32767), std::int16_t{32767});
+    QCOMPARE(bishops::countedMove(0), std::int16_t{1});
+    QCOMPARE(bishops::countedMove(35), std::int16_t{36});
+    QCOMPARE(bishops::countedMove(32766), std::int16_t{32767});
+    QCOMPARE(bishops::countedMove(32767), std::int16_t{32767});
 }
 
 void BishopsRulesTest::validStates_data()
@@ -503,7 +503,7 @@ void BishopsRulesTest::validStates_data()
     QTest::addColumn<bool>("valid");
     const State start = bishops::newGame();
     QTest::newRow("start") << start << true;
-    QTest::newRow("goal, black to move") << State{goalBoard(), bishops::BlackToMove, 0} << true;
+    QTest::newRow("goal, black to move") << State{goalBoard(), bishops::kBlackToMove, 0} << true;
     State wrongShade = start;
     std::swap(wrongShade.Squares[17], wrongShade.Squares[18]);
     QTest::newRow("bishops on the other shade") << wrongShade << false;
@@ -514,7 +514,7 @@ void BishopsRulesTest::validStates_data()
     selected.Squares[17].Selected = 1;
     selected.SelectedSquare = 17;
     QTest::newRow("white selected on white's turn") << selected << true;
-    selected.Turn = bishops::BlackToMove;
+    selected.Turn = bishops::kBlackToMove;
     QTest::newRow("white selected on black's turn") << selected << false;
     State unmarked = start;
     unmarked.SelectedSquare = 17;
@@ -539,7 +539,7 @@ void BishopsRulesTest::fewestMovesIsThirtySix()
     QCOMPARE(s.fewestToGoal, int(bishops::FewestMoves));
     QCOMPARE(bishops::FewestMoves, std::int16_t{36});
     // White and black each move 18 times: the goal is reached with white to move.
-    QCOMPARE(s.firstGoal >> 60, std::uint64_t{bishops::WhiteToMove});
+    QCOMPARE(s.firstGoal >> 60, std::uint64_t{bishops::kWhiteToMove});
     // Every position found is a legal one and nothing in it is left selected.
     for (const State& state : s.positions)
         QVERIFY(bishops::isValidState(state) && state.SelectedSquare == 0);
@@ -555,7 +555,7 @@ void BishopsRulesTest::knownSolutionPlaysThrough()
     for (const auto& [from, to] : bishops_test::BestSolution) {
         QVERIFY(!bishops::isSolved(state.Squares));
         QVERIFY2(play(state, from, to) == ClickResult::Moved, qPrintable(QStringLiteral("%1 to %2").arg(from).arg(to)));
-        moves = bishops::countMove(moves);
+        moves = bishops::countedMove(moves);
     }
     QCOMPARE(moves, bishops::FewestMoves);
     const auto v = bishops::verdict(state.Squares, moves);
