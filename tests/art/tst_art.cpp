@@ -3,6 +3,7 @@
 
 #include "dravik_art.h"
 #include "app/frame_layout.h"
+#include "puzzles/bishops/bishops_layout.h"
 #include "puzzles/counters/counters_layout.h"
 
 #include <QDir>
@@ -140,6 +141,12 @@ QList<QPair<QString, QSize>> expectedResources()
         rows.append({QStringLiteral("background_%1").arg(n), qsize(frame::kFace)});
     for (int k = 0; k < counters::kPoints; ++k)
         rows.append({QStringLiteral("counter_%1").arg(k), QSize(counters::kPointSize, counters::kPointSize)});
+    for (const char* side : {"black", "white"})
+        for (const char* shade : {"light", "hatched"})
+            for (const char* frame : {"", "_framed"})
+                rows.append({QStringLiteral("bishop_%1_%2%3").arg(side, shade, frame),
+                             QSize(bishops::kSquareWidth, bishops::kSquareHeight)});
+    rows.append({QStringLiteral("bishop_x"), QSize(bishops::kSquareWidth, bishops::kSquareHeight)});
     return rows;
 }
 } // namespace
