@@ -63,6 +63,9 @@ void drawBishop(QPainter& p, const QRectF& sq, bool black)
     p.translate(sq.topLeft());
     p.scale(sq.width(), sq.height());
     const qreal hair = 1.0 / sq.width();  // one pixel in these units
+    // Lines thin out on the small page figures, where a full outline would darken a
+    // white bishop.
+    const qreal line = std::clamp(sq.width() / 60.0, 0.55, 1.3);
 
     // Soft contact shadow on the square.
     p.setPen(Qt::NoPen);
@@ -99,7 +102,7 @@ void drawBishop(QPainter& p, const QRectF& sq, bool black)
         body.setColorAt(0.45, QColor(0xF6, 0xF0, 0xE2));
         body.setColorAt(1.0, QColor(0xC9, 0xBE, 0xA9));
     }
-    QPen outline(edge, 1.3 * hair);
+    QPen outline(edge, line * hair);
     outline.setJoinStyle(Qt::RoundJoin);
     p.setPen(outline);
     p.setBrush(body);
@@ -108,13 +111,13 @@ void drawBishop(QPainter& p, const QRectF& sq, bool black)
         p.drawPath(*part);
 
     // The slit across the mitre, and a glint on its lit side.
-    p.setPen(QPen(black ? QColor(0xE6, 0xDE, 0xCE) : edge, 2.2 * hair, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(black ? QColor(0xE6, 0xDE, 0xCE) : edge, 1.7 * line * hair, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(0.585, 0.325), QPointF(0.475, 0.455));
     QPainterPath glint;
     glint.moveTo(0.37, 0.52);
     glint.cubicTo(0.33, 0.44, 0.38, 0.35, 0.46, 0.28);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(black ? QColor(255, 255, 255, 70) : QColor(255, 255, 255, 200), 1.6 * hair, Qt::SolidLine,
+    p.setPen(QPen(black ? QColor(255, 255, 255, 70) : QColor(255, 255, 255, 200), 1.2 * line * hair, Qt::SolidLine,
                   Qt::RoundCap));
     p.drawPath(glint);
     p.restore();
@@ -299,13 +302,18 @@ void drawBishopsExchangeFigure(QPainter& p, const QRectF& box)
 
 void drawBishopsMoveFigure(QPainter& p, const QRectF& box)
 {
-    // White on 10 can reach 5, 7, 4 and 13; its own bishop on 15 bars the way to 20.
+    // The selected white bishop on 10 can reach 5, 7, 4 and 13; its own side's bishop on
+    // 15 bars the way to 20.
     Pieces pieces{};
     pieces[10] = bishops::kWhiteOnHatched;
     pieces[15] = bishops::kWhiteOnHatched;
     const qreal cell = std::floor(std::min(box.width() / 4.0, box.height() / 5.0));
     const MiniBoard board = drawMiniBoard(p, QPointF(box.center().x() - 2 * cell, box.top() + 1), cell, pieces);
     p.save();
+    // Framed as the game frames a selected bishop.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kSelectedFrame, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(board.square(10).adjusted(1.5, 1.5, -1.5, -1.5));
     p.setPen(QPen(ink::bronzeDark, 0.8));
     p.setBrush(ink::bronze);
     for (const int n : {5, 7, 4, 13})
