@@ -4,6 +4,7 @@
 #include "dravik_art.h"
 #include "app/frame_layout.h"
 #include "puzzles/blocks/blocks_rules.h"
+#include "puzzles/bishops/bishops_layout.h"
 #include "puzzles/counters/counters_layout.h"
 
 #include <QDir>
@@ -143,6 +144,12 @@ QList<QPair<QString, QSize>> expectedResources()
         rows.append({QStringLiteral("counter_%1").arg(k), QSize(counters::kPointSize, counters::kPointSize)});
     for (int k = 0; k < blocks::kPictures; ++k)
         rows.append({QStringLiteral("block_%1").arg(k), QSize(blocks::kPlaceSize, blocks::kPlaceSize)});
+    for (const char* side : {"black", "white"})
+        for (const char* shade : {"light", "hatched"})
+            for (const char* frame : {"", "_framed"})
+                rows.append({QStringLiteral("bishop_%1_%2%3").arg(side, shade, frame),
+                             QSize(bishops::kSquareWidth, bishops::kSquareHeight)});
+    rows.append({QStringLiteral("bishop_x"), QSize(bishops::kSquareWidth, bishops::kSquareHeight)});
     return rows;
 }
 } // namespace

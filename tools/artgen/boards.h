@@ -26,7 +26,5 @@ void drawEmptyBoardArea(QPainter& p);
 
 // Small page figures of the other boards, fitted into `box`.
 void drawGridFigure(QPainter& p, const QRectF& box);
-void drawCrossFigure(QPainter& p, const QRectF& box);
-void drawBishopsFigure(QPainter& p, const QRectF& box);
 
 } // namespace artgen

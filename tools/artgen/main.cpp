@@ -4,6 +4,7 @@
 //   artgen --fonts DIR --svg DIR --pages DIR --resources DIR --game DIR
 //          [--scale S] [--allow-missing-pages]
 #include "blocks_art.h"
+#include "bishops_art.h"
 #include "common.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
@@ -15,6 +16,7 @@
 #include "app/frame_layout.h"
 #include "app/frame_table.h"
 #include "puzzles/blocks/blocks_rules.h"
+#include "puzzles/bishops/bishops_layout.h"
 #include "puzzles/counters/counters_layout.h"
 
 #include <QBuffer>
@@ -190,6 +192,16 @@ int main(int argc, char** argv)
         pictures.push_back({QStringLiteral("counter_%1").arg(k), {counters::kPointSize, counters::kPointSize}, [&, k] { return counter(k, scale); }});
     for (int k = 0; k < blocks::kPictures; ++k)
         pictures.push_back({QStringLiteral("block_%1").arg(k), {blocks::kPlaceSize, blocks::kPlaceSize}, [&, k] { return blockTile(k, scale); }});
+    for (const bool black : {true, false})
+        for (const bool light : {true, false})
+            for (const bool framed : {false, true})
+                pictures.push_back({QStringLiteral("bishop_%1_%2%3")
+                                        .arg(black ? "black" : "white", light ? "light" : "hatched",
+                                             framed ? "_framed" : ""),
+                                    {bishops::kSquareWidth, bishops::kSquareHeight},
+                                    [&, black, light, framed] { return bishopPicture(black, light, framed, scale); }});
+    pictures.push_back({QStringLiteral("bishop_x"), {bishops::kSquareWidth, bishops::kSquareHeight},
+                        [&] { return bishopRefusalX(scale); }});
     for (const Picture& pic : pictures)
         emitPng(res + QLatin1Char('/') + pic.name + QStringLiteral(".png"), pic.draw(), pic.size, scale);
 

@@ -1,6 +1,7 @@
 #include "pages.h"
 
 #include "blocks_art.h"
+#include "bishops_art.h"
 #include "boards.h"
 #include "common.h"
 
@@ -55,7 +56,9 @@ const std::vector<Figure>& figures()
         {"blocks-touch", 100, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Touch); }},
         {"blocks-swap", 96, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Swap); }},
         {"blocks-clue", 100, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Clue); }},
-        {"bishops-board", 112, drawBishopsFigure},
+        {"bishops-exchange", 122, drawBishopsExchangeFigure},
+        {"bishops-move", 104, drawBishopsMoveFigure},
+        {"bishops-fire", 104, drawBishopsFireFigure},
     };
     return list;
 }

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "blocks_art.h"
+#include "bishops_art.h"
 #include "boards.h"
 #include "common.h"
 
@@ -257,6 +258,7 @@ QImage background(int puzzle, qreal scale)
     case 1: drawRacewayScene(p); break;
     case 2: drawCountersBoard(p); break;
     case 4: drawBlocksBoard(p); break;
+    case 5: drawBishopsBoard(p); break;
     default: drawEmptyBoardArea(p); break;
     }
 

@@ -1,0 +1,39 @@
+#pragma once
+// Where Vuduzu'd Evozad's controls sit on the face, in pixels: the window places its
+// squares here and the background draws the board's shades exactly under them.
+#include "app/frame_layout.h"
+
+namespace bishops {
+
+// 20 squares, numbered 1 to 20 row by row from the top left.
+inline constexpr int kColumns = 4;
+inline constexpr int kRows = 5;
+inline constexpr int kSquares = kColumns * kRows;
+
+inline constexpr int kSquareWidth = 79;
+inline constexpr int kSquareHeight = 80;
+
+// Square 1 sits at the top left; the squares touch, a column 79 and a row 80 apart.
+inline constexpr int kFirstSquareLeft = 367;
+inline constexpr int kFirstSquareTop = 20;
+
+constexpr int squareLeft(int n)
+{
+    return kFirstSquareLeft + (n - 1) % kColumns * kSquareWidth;
+}
+constexpr int squareTop(int n)
+{
+    return kFirstSquareTop + (n - 1) / kColumns * kSquareHeight;
+}
+constexpr frame::Rect squareRect(int n)
+{
+    return {squareLeft(n), squareTop(n), kSquareWidth, kSquareHeight};
+}
+
+inline constexpr frame::Rect kBoard{kFirstSquareLeft, kFirstSquareTop, kColumns * kSquareWidth,
+                                    kRows * kSquareHeight};
+
+// The move count (lbl_counter), right of the board; the art writes its caption above it.
+inline constexpr frame::Rect kMoveCount{725, 211, 24, 23};
+
+} // namespace bishops
