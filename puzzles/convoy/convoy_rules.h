@@ -1,25 +1,17 @@
 #pragma once
 // The rules of Zizev Azevaz as plain data and functions, free of any toolkit, so the
 // window, the tests and the art generator share one definition.
+#include "app/verdict.h"
+#include "puzzles/convoy/convoy_layout.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
-
-namespace dravik {
-// What the result dialog shows for a solved board: `best` picks WELL DONE over NOT BAD.
-struct Verdict {
-    bool best = true;
-    std::string message;
-};
-} // namespace dravik
 
 namespace convoy {
 
-// Positions run 6 x row + column over the 6 x 6 grid, 0 at the top left. The corners 0
-// and 35 hold the fixed X's and are no cells; the player places X's on cells 1 to 34.
-inline constexpr int kSide = 6;
-inline constexpr int kPositions = kSide * kSide;
+// The corners 0 and 35 hold the fixed X's and are no cells; the player places X's on
+// cells 1 to 34.
 inline constexpr int kFirstCell = 1;
 inline constexpr int kLastCell = kPositions - 2;
 inline constexpr std::array<int, 2> FixedXs{0, kPositions - 1};

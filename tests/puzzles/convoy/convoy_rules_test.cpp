@@ -140,12 +140,12 @@ void ConvoyRulesTest::layoutFollowsTheGrid()
         QVERIFY(std::abs(stepX - convoy::kCellSize) <= 2);
         QVERIFY(std::abs(stepY - convoy::kCellSize) <= 2);
     }
-    const convoy::Place last = convoy::cellPlace(convoy::kPositions - 1);
+    const frame::Rect last = convoy::cellPlace(convoy::kPositions - 1);
     QCOMPARE(last.left, 664);
     QCOMPARE(last.top, 353);
-    QVERIFY(last.left + last.width < convoy::ScoreStrip.left);
+    QVERIFY(last.left + last.width < convoy::kScoreStrip.left);
     QVERIFY(last.top + last.height <= 474);
-    const convoy::Place eight = convoy::cellPlace(8);
+    const frame::Rect eight = convoy::cellPlace(8);
     QCOMPARE(eight.left, 469);
     QCOMPARE(eight.top, 94);
 }
