@@ -146,6 +146,23 @@ QRectF smallCell(const QRectF& grid, qreal cell, int row, int column)
 
 } // namespace
 
+// A fixed X: the player's X with a rivet through its middle.
+void drawFixedX(QPainter& p, const QRectF& cell)
+{
+    drawConvoyX(p, cell);
+    const qreal k = cell.width() / convoy::kCellSize;
+    const QPointF c = cell.center();
+    p.save();
+    QRadialGradient rivet(c + QPointF(-1.2, -1.4) * k, 5.5 * k);
+    rivet.setColorAt(0.0, ink::bronzeLight);
+    rivet.setColorAt(0.7, ink::bronze);
+    rivet.setColorAt(1.0, ink::bronzeDark);
+    p.setBrush(rivet);
+    p.setPen(QPen(ink::bronzeDark, std::max(0.6, k)));
+    p.drawEllipse(c, 4.5 * k, 4.5 * k);
+    p.restore();
+}
+
 void drawConvoyX(QPainter& p, const QRectF& cell)
 {
     p.save();
@@ -167,7 +184,11 @@ void drawConvoyX(QPainter& p, const QRectF& cell)
     edge.setJoinStyle(Qt::RoundJoin);
     p.setPen(edge);
     p.drawPath(x);
-    // A lit ridge along each bar.
+    // A lit ridge along each bar, where the X is large enough to carry it.
+    if (cell.width() < 30) {
+        p.restore();
+        return;
+    }
     p.setPen(QPen(QColor(255, 250, 220, 150), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(17.5, 15.5), QPointF(30, 28));
     p.drawLine(QPointF(47.5, 15.5), QPointF(37.5, 25.5));
@@ -207,15 +228,7 @@ void drawConvoyBoard(QPainter& p)
     for (const int corner : convoy::FixedXs) {
         const frame::Rect place = convoy::cellPlace(corner);
         const QRectF cell(place.left, place.top, place.width, place.height);
-        drawConvoyX(p, cell);
-        const QPointF c = cell.center();
-        QRadialGradient rivet(c + QPointF(-1.2, -1.4), 5.5);
-        rivet.setColorAt(0.0, ink::bronzeLight);
-        rivet.setColorAt(0.7, ink::bronze);
-        rivet.setColorAt(1.0, ink::bronzeDark);
-        p.setBrush(rivet);
-        p.setPen(QPen(ink::bronzeDark, 1));
-        p.drawEllipse(c, 4.5, 4.5);
+        drawFixedX(p, cell);
     }
     p.restore();
 }

@@ -10,6 +10,9 @@ namespace artgen {
 // fixed X's in the corner cells.
 void drawConvoyBoard(QPainter& p);
 
+// A fixed X: the same X with a rivet through its middle.
+void drawFixedX(QPainter& p, const QRectF& cell);
+
 // A yellow X filling the 65 x 65 cell at `cell` the way the window shows it.
 void drawConvoyX(QPainter& p, const QRectF& cell);
 
