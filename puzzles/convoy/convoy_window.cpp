@@ -2,17 +2,13 @@
 
 #include "app/click_picture.h"
 #include "app/module1.h"
-#include "app/program_folder.h"
+#include "app/program_files.h"
 #include "app/program_values.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 
 namespace {
-
-// A score picture larger than this is taken as damaged rather than shown.
-constexpr int kLargestPicture = 2048;
 
 // Stand-in if the X picture is missing from the resources, so the board stays playable.
 QPixmap standInX()
@@ -122,11 +118,7 @@ void ConvoyWindow::showScore()
 {
     // A missing or damaged strip leaves it empty; the game plays on without it.
     const int left = convoy::xsLeft(XBoard);
-    QImageReader reader(programPath(QStringLiteral("%1/X/%2.gif").arg(PuzzleNumber).arg(left)));
-    const QSize size = reader.size();
-    QPixmap picture;
-    if (size.isValid() && size.width() <= kLargestPicture && size.height() <= kLargestPicture)
-        picture = QPixmap::fromImageReader(&reader);
+    const QPixmap picture = loadProgramPicture(QStringLiteral("%1/X/%2.gif").arg(PuzzleNumber).arg(left));
     if (picture.isNull())
         img_score->clear();
     else
