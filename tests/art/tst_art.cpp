@@ -5,6 +5,7 @@
 #include "app/frame_layout.h"
 #include "puzzles/blocks/blocks_rules.h"
 #include "puzzles/bishops/bishops_layout.h"
+#include "puzzles/convoy/convoy_layout.h"
 #include "puzzles/counters/counters_layout.h"
 
 #include <QDir>
@@ -137,6 +138,7 @@ QList<QPair<QString, QSize>> expectedResources()
         {"arrow_right_lit", arrow},         {"hand_cursor", QSize(frame::kHandSide, frame::kHandSide)},
         {"welldone", dialog},               {"notbad", dialog},           {"moves", qsize(counters::kMovesCaption)},
         {"logo", qsize(frame::kLogo)},      {"badge", qsize(frame::kBadge)}, {"window_icon", {64, 64}},
+        {"x_mark", QSize(convoy::kCellSize, convoy::kCellSize)},
     };
     for (int n = 1; n <= 5; ++n)
         rows.append({QStringLiteral("background_%1").arg(n), qsize(frame::kFace)});

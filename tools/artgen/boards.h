@@ -21,10 +21,4 @@ void drawCountersFigure(QPainter& p, const QRectF& box, CountersFigure kind);
 // The Raceway scene across the right part of the face.
 void drawRacewayScene(QPainter& p);
 
-// A calm empty board area for the puzzles whose boards are laid later.
-void drawEmptyBoardArea(QPainter& p);
-
-// Small page figures of the other boards, fitted into `box`.
-void drawGridFigure(QPainter& p, const QRectF& box);
-
 } // namespace artgen

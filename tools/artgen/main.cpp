@@ -6,6 +6,7 @@
 #include "blocks_art.h"
 #include "bishops_art.h"
 #include "common.h"
+#include "convoy_art.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
 #include "pages.h"
@@ -17,6 +18,7 @@
 #include "app/frame_table.h"
 #include "puzzles/blocks/blocks_rules.h"
 #include "puzzles/bishops/bishops_layout.h"
+#include "puzzles/convoy/convoy_layout.h"
 #include "puzzles/counters/counters_layout.h"
 
 #include <QBuffer>
@@ -185,6 +187,7 @@ int main(int argc, char** argv)
         {QStringLiteral("logo"), size(frame::kLogo), [&] { return logo(scale); }},
         {QStringLiteral("badge"), size(frame::kBadge), [&] { return badge(owl, scale); }},
         {QStringLiteral("window_icon"), {64, 64}, [&] { return emblemIcon(64, scale); }},
+        {QStringLiteral("x_mark"), {convoy::kCellSize, convoy::kCellSize}, [&] { return convoyX(scale); }},
     };
     for (int n = 1; n <= kPuzzleCount; ++n)
         pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n] { return background(n, scale); }});
@@ -278,7 +281,8 @@ int main(int argc, char** argv)
 
     // Score strips of Zizev Azevaz: X's still to place.
     for (int k = 0; k <= 10; ++k)
-        emitGif(QStringLiteral("%1/3/X/%2.gif").arg(game).arg(k), scoreStrip(k, scale), {23, 248}, scale);
+        emitGif(QStringLiteral("%1/3/X/%2.gif").arg(game).arg(k), convoyScoreStrip(k, scale), size(convoy::kScoreStrip),
+                scale);
 
     // The desktop's icons: the emblem as a scalable drawing and at the usual sizes.
     if (cli.isSet(iconsOpt)) {

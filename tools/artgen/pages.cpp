@@ -4,6 +4,7 @@
 #include "bishops_art.h"
 #include "boards.h"
 #include "common.h"
+#include "convoy_art.h"
 
 #include "app/frame_layout.h"
 #include "puzzles/raceway/raceway_layout.h"
@@ -51,7 +52,8 @@ const std::vector<Figure>& figures()
         {"counters-board", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Board); }},
         {"counters-start", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Start); }},
         {"counters-goal", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Goal); }},
-        {"grid-6x6", 98, drawGridFigure},
+        {"convoy-board", 104, drawConvoyBoardFigure},
+        {"convoy-slants", 104, drawConvoySlantsFigure},
         {"blocks-start", 112, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Start); }},
         {"blocks-touch", 100, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Touch); }},
         {"blocks-swap", 96, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Swap); }},

@@ -4,6 +4,7 @@
 #include "bishops_art.h"
 #include "boards.h"
 #include "common.h"
+#include "convoy_art.h"
 
 #include "app/frame_layout.h"
 #include "app/frame_table.h"
@@ -257,9 +258,10 @@ QImage background(int puzzle, qreal scale)
     switch (puzzle) {
     case 1: drawRacewayScene(p); break;
     case 2: drawCountersBoard(p); break;
+    case 3: drawConvoyBoard(p); break;
     case 4: drawBlocksBoard(p); break;
     case 5: drawBishopsBoard(p); break;
-    default: drawEmptyBoardArea(p); break;
+    default: break;
     }
 
     // Name and number.
@@ -400,40 +402,6 @@ QImage emblemIcon(int side, qreal scale)
     QPainter p;
     beginPainter(p, img);
     drawEmblem(p, QPointF(0, 0), side, side * scale < 24);
-    return img;
-}
-
-QImage scoreStrip(int remaining, qreal scale)
-{
-    const QSize size(23, 248);
-    QImage img = makeCanvas(size, scale, ink::page);
-    QPainter p;
-    beginPainter(p, img);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink::frame, 1));
-    p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-    // Ten slots from the top; the X's still to be placed fill the first ones.
-    for (int i = 0; i < 10; ++i) {
-        const QPointF c(11.5, 13.5 + 21.5 * i);
-        if (i < remaining) {
-            QPen pen(ink::red, 2.6, Qt::SolidLine, Qt::RoundCap);
-            p.setPen(pen);
-            const qreal a = 5.2;
-            p.drawLine(c + QPointF(-a, -a), c + QPointF(a, a));
-            p.drawLine(c + QPointF(a, -a), c + QPointF(-a, a));
-        } else {
-            p.setPen(QPen(ink::frameLight, 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(c, 2.5, 2.5);
-        }
-    }
-    p.setPen(QPen(ink::frameLight, 1));
-    p.drawLine(QPointF(4, 224.5), QPointF(19, 224.5));
-    const QString n = QString::number(remaining);
-    QFont f = font(Face::Serif, 14, true);
-    while (textWidth(f, n) > 20)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-    drawTextCentred(p, 11.5, 241, n, f, ink::slate);
     return img;
 }
 

@@ -15,7 +15,6 @@ QImage movesCaption(qreal scale);
 QImage logo(qreal scale);
 QImage badge(const QString& owlSvg, qreal scale);
 QImage emblemIcon(int side, qreal scale);
-QImage scoreStrip(int remaining, qreal scale);
 
 // A puzzle's name as the art prints it, by puzzle number 1 to 5.
 QString puzzleName(int puzzle);
