@@ -42,6 +42,11 @@ public:
     // True while an animation owns the board: board clicks are ignored.
     bool isBoardLocked() const { return m_boardLocked; }
 
+    // Where what the board shows disagrees with the game's state, in words; empty when
+    // they agree. An animation may show more than the state says, so a locked board is
+    // not judged. For checks from outside (tests, the random-play run).
+    virtual QString boardMismatch() const { return {}; }
+
     ClickPicture* img_instruct = nullptr;
     ClickPicture* img_arrowleft = nullptr;
     ClickPicture* img_arrowright = nullptr;

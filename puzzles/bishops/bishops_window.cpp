@@ -290,3 +290,19 @@ void BishopsWindow::updateClickable()
     for (int n = 1; n <= bishops::kSquares; ++n)
         brd_array[at(n)]->setClickable(!GameOver);
 }
+
+QString BishopsWindow::boardMismatch() const
+{
+    if (isBoardLocked())
+        return {};
+    for (int n = 1; n <= bishops::kSquares; ++n) {
+        const ClickPicture* square = brd_array[static_cast<std::size_t>(n)];
+        if (!square->isVisible() || square->pixmap().cacheKey() != pictureFor(n).cacheKey())
+            return QStringLiteral("square %1 does not show its piece").arg(n);
+    }
+    if (img_X->isVisible())
+        return QStringLiteral("the refusal X is still up");
+    if (lbl_counter->text() != QString::number(MoveCount))
+        return QStringLiteral("the count shows %1, not %2").arg(lbl_counter->text()).arg(MoveCount);
+    return {};
+}

@@ -36,6 +36,8 @@ public:
     void InitNewGame() override;
     void GameWin();
 
+    QString boardMismatch() const override;
+
     // The picture square n shows for its piece and selection.
     const QPixmap& pictureFor(int n) const;
     // True while a refused move is being shown; the squares take no clicks.

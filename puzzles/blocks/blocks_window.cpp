@@ -153,3 +153,17 @@ void BlocksWindow::updateClickable()
     for (int p = 1; p <= blocks::kPlaces; ++p)
         brd_array[static_cast<std::size_t>(p)]->setClickable(!GameOver && !isBoardLocked());
 }
+
+QString BlocksWindow::boardMismatch() const
+{
+    if (isBoardLocked())
+        return {};
+    for (int p = 1; p <= blocks::kPlaces; ++p) {
+        const int picture = blocks::pictureOf(Places, p);
+        if (m_shown[static_cast<std::size_t>(p)] != picture
+            || brd_array[static_cast<std::size_t>(p)]->pixmap().cacheKey()
+                != img_array1[static_cast<std::size_t>(picture)].cacheKey())
+            return QStringLiteral("place %1 does not show picture %2").arg(p).arg(picture);
+    }
+    return {};
+}

@@ -28,6 +28,8 @@ public:
     void InitNewGame() override;
     void GameWin();
 
+    QString boardMismatch() const override;
+
     // Which holder picture place p shows (0 to 16).
     int shownPicture(int place) const { return m_shown[static_cast<std::size_t>(place)]; }
 

@@ -131,3 +131,13 @@ void ConvoyWindow::updateClickable()
     for (int i = convoy::kFirstCell; i <= convoy::kLastCell; ++i)
         img_brdarray[static_cast<std::size_t>(i)]->setClickable(!GameOver);
 }
+
+QString ConvoyWindow::boardMismatch() const
+{
+    if (!convoy::isConsistent(XBoard))
+        return QStringLiteral("the cells, the goal marks and the count disagree");
+    for (int i = convoy::kFirstCell; i <= convoy::kLastCell; ++i)
+        if (showsX(i) != convoy::holdsX(XBoard, i))
+            return QStringLiteral("cell %1 does not show what it holds").arg(i);
+    return {};
+}

@@ -29,6 +29,8 @@ public:
     void InitNewGame() override;
     void GameWin();
 
+    QString boardMismatch() const override;
+
     // Whether cell `position` shows the X picture (by picture identity).
     bool showsX(int position) const;
 

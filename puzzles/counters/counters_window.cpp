@@ -197,3 +197,19 @@ void CountersWindow::updateClickable()
             !GameOver && !isBoardLocked() && CounterBoard[static_cast<std::size_t>(p)] != 0);
     }
 }
+
+QString CountersWindow::boardMismatch() const
+{
+    if (isBoardLocked())
+        return {};
+    for (int p = 0; p < counters::kPoints; ++p) {
+        const int counter = CounterBoard[static_cast<std::size_t>(p)];
+        if (m_shown[static_cast<std::size_t>(p)] != counter
+            || img_brdarray[static_cast<std::size_t>(p)]->pixmap().cacheKey()
+                != img_counter[static_cast<std::size_t>(counter)].cacheKey())
+            return QStringLiteral("point %1 does not show counter %2").arg(p).arg(counter);
+    }
+    if (lbl_counter->text() != QString::number(MoveCount))
+        return QStringLiteral("the count shows %1, not %2").arg(lbl_counter->text()).arg(MoveCount);
+    return {};
+}

@@ -33,6 +33,8 @@ public:
     void CountMoves();
     void GameWin();
 
+    QString boardMismatch() const override;
+
     // Which holder picture point p shows (0 to 8).
     int shownCounter(int point) const { return m_shown[static_cast<std::size_t>(point)]; }
     // True while the New Game animation is placing counters; the points take no clicks.

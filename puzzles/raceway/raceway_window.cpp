@@ -175,3 +175,14 @@ void RacewayWindow::GameWin()
 
     showResult(raceway::verdictFor(TriesText));
 }
+
+QString RacewayWindow::boardMismatch() const
+{
+    const bool lastPage = CurrentPage == frame().lastPage;
+    if (txt_answer->isVisibleTo(face()) != lastPage || btn_send->isVisibleTo(face()) != lastPage)
+        return QStringLiteral("the answer box stands on page %1").arg(CurrentPage);
+    const QString text = txt_answer->text();
+    if (text.size() != text.toLatin1().size() || !raceway::isAcceptableAnswerText(text.toLatin1().toStdString()))
+        return QStringLiteral("the answer box holds \"%1\"").arg(text);
+    return {};
+}

@@ -33,6 +33,8 @@ public:
     void InitNewGame() override;
     void btn_send_Click();
 
+    QString boardMismatch() const override;
+
     AnswerBox* txt_answer = nullptr;
     QPushButton* btn_send = nullptr;
     QLabel* lbl_message = nullptr;
