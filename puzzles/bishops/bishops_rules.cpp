@@ -161,14 +161,7 @@ std::optional<dravik::Verdict> verdict(const Board& board, std::int16_t moveCoun
 {
     if (!isSolved(board))
         return std::nullopt;
-    if (moveCount == FewestMoves)
-        return dravik::Verdict{true, "You solved the puzzle in the fewest possible moves!"};
-    return dravik::Verdict{false, "...but you did not solve the puzzle in the fewest number of moves."};
-}
-
-std::int16_t countedMove(std::int16_t moveCount)
-{
-    return moveCount < kMostMoves ? static_cast<std::int16_t>(moveCount + 1) : kMostMoves;
+    return dravik::movesVerdict(moveCount, FewestMoves);
 }
 
 bool isValidState(const State& state)

@@ -10,9 +10,10 @@
 
 namespace bishops {
 
+// The move count, held at dravik::kMostMoves.
+using dravik::countedMove;
+
 inline constexpr std::int16_t FewestMoves = 36;
-// The count holds here rather than wrapping.
-inline constexpr std::int16_t kMostMoves = 32767;
 
 // A piece code names the bishop and the shade of its square. A bishop keeps its shade
 // (and so its code) for the whole game.
@@ -163,9 +164,6 @@ bool isSolved(const Board& board);
 
 // The result of a solved board after `moveCount` moves; nothing while unsolved.
 std::optional<dravik::Verdict> verdict(const Board& board, std::int16_t moveCount);
-
-// The move count after one more move, holding at kMostMoves.
-std::int16_t countedMove(std::int16_t moveCount);
 
 // Each piece code on exactly two squares of its own shade, and at most the one
 // selected square marked.

@@ -49,11 +49,6 @@ bool applyMove(Board& board, int p)
     return true;
 }
 
-std::int16_t countedMove(std::int16_t moveCount)
-{
-    return moveCount < kMostMoves ? static_cast<std::int16_t>(moveCount + 1) : kMostMoves;
-}
-
 int ringPointsInPlace(const Board& board)
 {
     int matches = 0;
@@ -73,9 +68,7 @@ std::optional<dravik::Verdict> verdict(const Board& board, std::int16_t moveCoun
 {
     if (!isSolved(board))
         return std::nullopt;
-    if (moveCount == FewestMoves)
-        return dravik::Verdict{true, "You solved the puzzle in the fewest possible moves!"};
-    return dravik::Verdict{false, "...but you did not solve the puzzle in the fewest number of moves."};
+    return dravik::movesVerdict(moveCount, FewestMoves);
 }
 
 bool isValidBoard(const Board& board)

@@ -14,9 +14,10 @@ namespace counters {
 // run clockwise round the ring from the top.
 using Board = std::array<std::int16_t, kPoints>;
 
+// The move count, held at dravik::kMostMoves.
+using dravik::countedMove;
+
 inline constexpr std::int16_t FewestMoves = 28;
-// The count holds here rather than wrapping.
-inline constexpr std::int16_t kMostMoves = 32767;
 
 inline constexpr Board StartArrangement{0, 4, 5, 6, 7, 8, 1, 2, 3};
 
@@ -55,8 +56,6 @@ bool isMovable(const Board& board, int p);
 // when p holds no counter or no joined point is empty.
 bool applyMove(Board& board, int p);
 
-// The move count after one more move, held at kMostMoves.
-std::int16_t countedMove(std::int16_t moveCount);
 
 // Ring points 1 to 8 that hold their goal counter; the centre is not counted.
 int ringPointsInPlace(const Board& board);
