@@ -12,6 +12,7 @@
 #include "app/screen_centre.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenu>
@@ -30,6 +31,12 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ClickPicture::setFocusMarkShown(false);
+        QWidget::mousePressEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -81,6 +88,7 @@ void BoardWindow::Form_Load()
     img_instruct = new ClickPicture(m_face);
     img_instruct->setObjectName(QStringLiteral("img_instruct"));
     img_instruct->setClickable(false);
+    img_instruct->setGroup(ClickPicture::Group::None);
     img_instruct->setGeometry(toQRect(frame::kPanel));
     img_instruct->setAccessibleName(tr("Instructions"));
 
@@ -93,6 +101,7 @@ void BoardWindow::Form_Load()
     img_arrowleft->setPixmap(btn_OFF_L);
     img_arrowleft->setEnabled(false);
     img_arrowleft->setAccessibleName(tr("Previous page"));
+    img_arrowleft->setGroup(ClickPicture::Group::Pages);
     connect(img_arrowleft, &ClickPicture::clicked, this, &BoardWindow::img_arrowleft_DragDrop);
 
     img_arrowright = new ClickPicture(m_face);
@@ -100,6 +109,7 @@ void BoardWindow::Form_Load()
     img_arrowright->setGeometry(toQRect(frame::kArrowRight));
     img_arrowright->setPixmap(QPixmap(QStringLiteral(":/art/arrow_right_lit.png")));
     img_arrowright->setAccessibleName(tr("Next page"));
+    img_arrowright->setGroup(ClickPicture::Group::Pages);
     connect(img_arrowright, &ClickPicture::clicked, this, &BoardWindow::img_arrowright_DragDrop);
 
     placeOwnControls();
@@ -159,9 +169,13 @@ void BoardWindow::frameNewGameSteps()
 
 void BoardWindow::showPage(int page, PageTurn turn)
 {
-    QPixmap picture = loadProgramPicture(QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page));
+    // The page's words travel inside its picture; a page without them is read as a picture only.
+    QString words;
+    QPixmap picture = loadProgramPicture(QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page), &words);
     if (picture.isNull())
         picture = missingPage(page);
+    img_instruct->setAccessibleName(tr("Instructions, page %1 of %2").arg(page).arg(m_frame.lastPage));
+    img_instruct->setAccessibleDescription(words);
     // The panel takes the size of the page it shows, but never spreads over the board:
     // a larger page is shown whole, scaled down into the panel.
     const QSize panel(frame::kPanel.width, frame::kPanel.height);
@@ -246,6 +260,57 @@ void BoardWindow::unload()
     m_unloaded = true;
     hide();
     deleteLater();
+}
+
+QList<QWidget*> BoardWindow::tabStops() const
+{
+    QList<QWidget*> stops;
+    if (!m_face)
+        return stops;
+    const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
+    const auto focusPiece = [&](ClickPicture::Group group, ClickPicture* preferred) -> QWidget* {
+        auto* focused = qobject_cast<ClickPicture*>(QApplication::focusWidget());
+        if (focused && focused->parentWidget() == m_face && focused->group() == group && usable(focused))
+            return focused;
+        if (preferred && preferred->group() == group && usable(preferred))
+            return preferred;
+        for (ClickPicture* piece : m_face->findChildren<ClickPicture*>(Qt::FindDirectChildrenOnly))
+            if (piece->group() == group && usable(piece))
+                return piece;
+        return nullptr;
+    };
+    if (QWidget* board = focusPiece(ClickPicture::Group::Board, m_lastBoardPiece))
+        stops.append(board);
+    // The right arrow always works; the left one only once the pages have turned.
+    if (QWidget* pages = focusPiece(ClickPicture::Group::Pages, img_arrowright))
+        stops.append(pages);
+    for (QWidget* w : m_face->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<ClickPicture*>(w) || !(w->focusPolicy() & Qt::TabFocus) || !usable(w))
+            continue;
+        stops.append(w);
+    }
+    return stops;
+}
+
+bool BoardWindow::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> stops = tabStops();
+    if (stops.isEmpty())
+        return false;
+    QWidget* current = QApplication::focusWidget();
+    if (auto* piece = qobject_cast<ClickPicture*>(current); piece && piece->group() == ClickPicture::Group::Board)
+        m_lastBoardPiece = piece;
+    const qsizetype at = stops.indexOf(current);
+    qsizetype target = 0;
+    if (at < 0)
+        target = next ? 0 : stops.size() - 1;
+    else
+        target = (at + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Also when Tab stays on the only stop: the key shows where the focus is.
+    if (qobject_cast<ClickPicture*>(stops[target]))
+        ClickPicture::setFocusMarkShown(true);
+    return true;
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event)

@@ -20,5 +20,8 @@ inline constexpr std::array<std::array<int, 2>, kPoints> PointPlaces{{
 // The MOVES: caption (img_moves) and the count beside it (lbl_counter).
 inline constexpr frame::Rect kMovesCaption{641, 415, 54, 22};
 inline constexpr frame::Rect kMoveCount{693, 417, 24, 23};
+// The count is set top-aligned in DejaVu Sans of this pixel size; the caption takes its
+// baseline from it.
+inline constexpr int kMoveCountFontPixels = 16;
 
 } // namespace counters
