@@ -298,6 +298,9 @@ bool BoardWindow::focusNextPrevChild(bool next)
     if (stops.isEmpty())
         return false;
     QWidget* current = QApplication::focusWidget();
+    // Qt also comes here when the focused control is hidden or disabled (a blinking
+    // bishop, the left arrow going unlit): that hands the focus on, but is no key.
+    const bool byKey = !current || (current->isVisible() && current->isEnabled());
     if (auto* piece = qobject_cast<ClickPicture*>(current); piece && piece->group() == ClickPicture::Group::Board)
         m_lastBoardPiece = piece;
     const qsizetype at = stops.indexOf(current);
@@ -306,9 +309,9 @@ bool BoardWindow::focusNextPrevChild(bool next)
         target = next ? 0 : stops.size() - 1;
     else
         target = (at + (next ? 1 : stops.size() - 1)) % stops.size();
-    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    stops[target]->setFocus(!byKey ? Qt::OtherFocusReason : next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     // Also when Tab stays on the only stop: the key shows where the focus is.
-    if (qobject_cast<ClickPicture*>(stops[target]))
+    if (byKey && qobject_cast<ClickPicture*>(stops[target]))
         ClickPicture::setFocusMarkShown(true);
     return true;
 }

@@ -202,6 +202,21 @@ private slots:
         QCOMPARE(MoveCount, std::int16_t(1));
     }
 
+    void focusLeavesAnArrowThatGoesUnlit()
+    {
+        open(3);
+        focusByKeyboard("img_arrowright");
+        press(Qt::Key_Enter);
+        press(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("img_arrowleft"));
+        // Playing on with the mouse, New Game unlights the arrow under the focus: the
+        // focus moves on to the board, and no mark comes back by itself.
+        QTest::mouseClick(m_window->face(), Qt::LeftButton, {}, QPoint(5, 5));
+        m_window->InitNewGame();
+        QCOMPARE(focused(), QStringLiteral("img_brdarray_1"));
+        QVERIFY(!ClickPicture::focusMarkShown());
+    }
+
     void mouseClickTakesNoFocus()
     {
         open(4);
