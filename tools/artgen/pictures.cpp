@@ -331,9 +331,11 @@ QImage movesCaption(qreal scale)
     QFont f = font(Face::Serif, 13, true);
     while (textWidth(f, text) > 52)
         f.setPointSizeF(f.pointSizeF() - 0.25);
-    // On the count's baseline: the window sets the count top-aligned in its label.
+    // On the count's baseline: the window sets the count top-aligned in its label, below
+    // the label's indent.
     const int countAscent = QFontMetrics(font(Face::Sans, counters::kMoveCountFontPixels)).ascent();
-    const int baseline = counters::kMoveCount.top - counters::kMovesCaption.top + countAscent;
+    const int baseline =
+        counters::kMoveCount.top + counters::kMoveCountIndent - counters::kMovesCaption.top + countAscent;
     drawTextAt(p, 1, baseline, text, f, ink::slate);
     return img;
 }
