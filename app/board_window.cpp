@@ -50,6 +50,11 @@ private:
     QPixmap m_background;
 };
 
+QString missingPageText(int page)
+{
+    return QObject::tr("Page %1 could not be loaded.").arg(page);
+}
+
 QPixmap missingPage(int page)
 {
     QPixmap pixmap(frame::kPanel.width, frame::kPanel.height);
@@ -57,8 +62,7 @@ QPixmap missingPage(int page)
     QPainter painter(&pixmap);
     painter.setPen(QColor(0x8E, 0x1B, 0x1B));
     painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter,
-                     QObject::tr("Page %1 could not be loaded.").arg(page));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, missingPageText(page));
     return pixmap;
 }
 
@@ -172,8 +176,10 @@ void BoardWindow::showPage(int page, PageTurn turn)
     // The page's words travel inside its picture; a page without them is read as a picture only.
     QString words;
     QPixmap picture = loadProgramPicture(QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page), &words);
-    if (picture.isNull())
+    if (picture.isNull()) {
         picture = missingPage(page);
+        words = missingPageText(page);
+    }
     img_instruct->setAccessibleName(tr("Instructions, page %1 of %2").arg(page).arg(m_frame.lastPage));
     img_instruct->setAccessibleDescription(words);
     // The panel takes the size of the page it shows, but never spreads over the board:

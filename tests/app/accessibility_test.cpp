@@ -188,7 +188,7 @@ private slots:
         QVERIFY(!words.contains(QLatin1Char('@')) && !words.contains(QLatin1Char('#')));
     }
 
-    void replacedPageHasNoText()
+    void replacedOrMissingPage()
     {
         // A page picture from elsewhere still shows; it only has nothing to read.
         QImage plain(250, 310, QImage::Format_RGB32);
@@ -203,6 +203,10 @@ private slots:
         QCOMPARE(description(m_window->img_instruct), QString());
         m_window->img_arrowright_DragDrop();
         QVERIFY(!description(m_window->img_instruct).isEmpty());
+        // A missing page says so, in words as on screen.
+        m_folder->remove(QStringLiteral("4/3.gif"));
+        m_window->img_arrowright_DragDrop();
+        QCOMPARE(description(m_window->img_instruct), QStringLiteral("Page 3 could not be loaded."));
     }
 
     void gifCommentReader_data()
