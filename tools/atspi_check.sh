@@ -12,8 +12,10 @@ game="$build/game/dravik-puzzles"
 if [ -z "${DRAVIK_ATSPI_INNER:-}" ]; then
   Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
-  trap 'kill $xvfb' EXIT
   sleep 1
+  # A display already in use belongs to someone else: play on none but our own.
+  kill -0 $xvfb 2>/dev/null || { echo "display $display is taken" >&2; exit 1; }
+  trap 'kill $xvfb' EXIT
   DRAVIK_ATSPI_INNER=1 DISPLAY=$display dbus-run-session -- "$0" "$build" "$display"
   exit
 fi
