@@ -12,6 +12,7 @@
 #include "app/screen_centre.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenu>
@@ -30,6 +31,12 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ClickPicture::setFocusMarkShown(false);
+        QWidget::mousePressEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -43,6 +50,11 @@ private:
     QPixmap m_background;
 };
 
+QString missingPageText(int page)
+{
+    return QObject::tr("Page %1 could not be loaded.").arg(page);
+}
+
 QPixmap missingPage(int page)
 {
     QPixmap pixmap(frame::kPanel.width, frame::kPanel.height);
@@ -50,8 +62,7 @@ QPixmap missingPage(int page)
     QPainter painter(&pixmap);
     painter.setPen(QColor(0x8E, 0x1B, 0x1B));
     painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter,
-                     QObject::tr("Page %1 could not be loaded.").arg(page));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, missingPageText(page));
     return pixmap;
 }
 
@@ -81,6 +92,7 @@ void BoardWindow::Form_Load()
     img_instruct = new ClickPicture(m_face);
     img_instruct->setObjectName(QStringLiteral("img_instruct"));
     img_instruct->setClickable(false);
+    img_instruct->setGroup(ClickPicture::Group::None);
     img_instruct->setGeometry(toQRect(frame::kPanel));
     img_instruct->setAccessibleName(tr("Instructions"));
 
@@ -93,6 +105,7 @@ void BoardWindow::Form_Load()
     img_arrowleft->setPixmap(btn_OFF_L);
     img_arrowleft->setEnabled(false);
     img_arrowleft->setAccessibleName(tr("Previous page"));
+    img_arrowleft->setGroup(ClickPicture::Group::Pages);
     connect(img_arrowleft, &ClickPicture::clicked, this, &BoardWindow::img_arrowleft_DragDrop);
 
     img_arrowright = new ClickPicture(m_face);
@@ -100,6 +113,7 @@ void BoardWindow::Form_Load()
     img_arrowright->setGeometry(toQRect(frame::kArrowRight));
     img_arrowright->setPixmap(QPixmap(QStringLiteral(":/art/arrow_right_lit.png")));
     img_arrowright->setAccessibleName(tr("Next page"));
+    img_arrowright->setGroup(ClickPicture::Group::Pages);
     connect(img_arrowright, &ClickPicture::clicked, this, &BoardWindow::img_arrowright_DragDrop);
 
     placeOwnControls();
@@ -159,9 +173,15 @@ void BoardWindow::frameNewGameSteps()
 
 void BoardWindow::showPage(int page, PageTurn turn)
 {
-    QPixmap picture = loadProgramPicture(QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page));
-    if (picture.isNull())
+    // The page's words travel inside its picture; a page without them is read as a picture only.
+    QString words;
+    QPixmap picture = loadProgramPicture(QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page), &words);
+    if (picture.isNull()) {
         picture = missingPage(page);
+        words = missingPageText(page);
+    }
+    img_instruct->setAccessibleName(tr("Instructions, page %1 of %2").arg(page).arg(m_frame.lastPage));
+    img_instruct->setAccessibleDescription(words);
     // The panel takes the size of the page it shows, but never spreads over the board:
     // a larger page is shown whole, scaled down into the panel.
     const QSize panel(frame::kPanel.width, frame::kPanel.height);
@@ -246,6 +266,60 @@ void BoardWindow::unload()
     m_unloaded = true;
     hide();
     deleteLater();
+}
+
+QList<QWidget*> BoardWindow::tabStops() const
+{
+    QList<QWidget*> stops;
+    if (!m_face)
+        return stops;
+    const auto usable = [](const QWidget* w) { return w->isVisible() && w->isEnabled(); };
+    const auto focusPiece = [&](ClickPicture::Group group, ClickPicture* preferred) -> QWidget* {
+        auto* focused = qobject_cast<ClickPicture*>(QApplication::focusWidget());
+        if (focused && focused->parentWidget() == m_face && focused->group() == group && usable(focused))
+            return focused;
+        if (preferred && preferred->group() == group && usable(preferred))
+            return preferred;
+        for (ClickPicture* piece : m_face->findChildren<ClickPicture*>(Qt::FindDirectChildrenOnly))
+            if (piece->group() == group && usable(piece))
+                return piece;
+        return nullptr;
+    };
+    if (QWidget* board = focusPiece(ClickPicture::Group::Board, m_lastBoardPiece))
+        stops.append(board);
+    // The right arrow always works; the left one only once the pages have turned.
+    if (QWidget* pages = focusPiece(ClickPicture::Group::Pages, img_arrowright))
+        stops.append(pages);
+    for (QWidget* w : m_face->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<ClickPicture*>(w) || !(w->focusPolicy() & Qt::TabFocus) || !usable(w))
+            continue;
+        stops.append(w);
+    }
+    return stops;
+}
+
+bool BoardWindow::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> stops = tabStops();
+    if (stops.isEmpty())
+        return false;
+    QWidget* current = QApplication::focusWidget();
+    // Qt also comes here when the focused control is hidden or disabled (a blinking
+    // bishop, the left arrow going unlit): that hands the focus on, but is no key.
+    const bool byKey = !current || (current->isVisible() && current->isEnabled());
+    if (auto* piece = qobject_cast<ClickPicture*>(current); piece && piece->group() == ClickPicture::Group::Board)
+        m_lastBoardPiece = piece;
+    const qsizetype at = stops.indexOf(current);
+    qsizetype target = 0;
+    if (at < 0)
+        target = next ? 0 : stops.size() - 1;
+    else
+        target = (at + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[target]->setFocus(!byKey ? Qt::OtherFocusReason : next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Also when Tab stays on the only stop: the key shows where the focus is.
+    if (byKey && qobject_cast<ClickPicture*>(stops[target]))
+        ClickPicture::setFocusMarkShown(true);
+    return true;
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event)

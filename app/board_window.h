@@ -105,6 +105,9 @@ protected:
     }
 
     void closeEvent(QCloseEvent* event) override;
+    // Tab goes from group to group (the board, the page arrows, the window's other
+    // controls), not through every board piece; the arrow keys move within.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildMenus();
@@ -115,7 +118,11 @@ private:
     void mnu_about_Click();
     void mnu_exit_Click();
 
+    QList<QWidget*> tabStops() const;
+
     const FrameSpec& m_frame;
+    // The board piece Tab last left, so Tab returns to it.
+    QPointer<ClickPicture> m_lastBoardPiece;
     QWidget* m_face = nullptr;
     bool m_unloaded = false;
     bool m_boardLocked = false;

@@ -159,6 +159,7 @@ void HelpWindow::Form_Load()
     const int width = std::max(93, QFontMetrics(font).horizontalAdvance(lbl_url->text()) + 8);
     lbl_url->setGeometry((2 * 315 + 93 - width) / 2, 162, width, 18);
     // Last in the tab order; Enter or Space follows the link as a click does.
+    lbl_url->setGroup(ClickPicture::Group::None);  // it draws its own dotted focus frame
     lbl_url->setFocusPolicy(Qt::TabFocus);
     lbl_url->installEventFilter(this);
 

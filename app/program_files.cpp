@@ -1,5 +1,6 @@
 #include "app/program_files.h"
 
+#include "app/gif_comment.h"
 #include "app/platform/file_bytes.h"
 #include "app/program_folder.h"
 
@@ -28,8 +29,10 @@ bool sensibleSize(const QSize& size)
 
 } // namespace
 
-QPixmap loadProgramPicture(const QString& relative)
+QPixmap loadProgramPicture(const QString& relative, QString* comment)
 {
+    if (comment)
+        comment->clear();
     QByteArray bytes;
     if (!readProgramFile(relative, bytes))
         return {};
@@ -40,7 +43,10 @@ QPixmap loadProgramPicture(const QString& relative)
     // an enormous picture.
     if (!sensibleSize(reader.size()))
         return {};
-    return QPixmap::fromImageReader(&reader);
+    QPixmap picture = QPixmap::fromImageReader(&reader);
+    if (comment && !picture.isNull())
+        *comment = QString::fromUtf8(gif::comment(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    return picture;
 }
 
 QIcon loadProgramIcon(const QString& relative)

@@ -10,7 +10,8 @@
 inline constexpr int kLargestPicture = 2048;
 
 // The picture at `relative` in the program folder (GIF, or any format Qt reads).
-QPixmap loadProgramPicture(const QString& relative);
+// With `comment`, also the text of its GIF comment blocks (empty when it has none).
+QPixmap loadProgramPicture(const QString& relative, QString* comment = nullptr);
 
 // Every image of the icon file at `relative`; an empty icon when none could be read.
 QIcon loadProgramIcon(const QString& relative);

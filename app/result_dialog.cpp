@@ -67,7 +67,7 @@ ResultDialog::ResultDialog(QWidget* owner)
     img_notbad->setPixmap(QPixmap(QStringLiteral(":/art/notbad.png")));
     img_notbad->hide();
 
-    m_picture = img_welldone->pixmap();
+    setPicture(img_welldone->pixmap());
     btn_OK->setFocus();
 
     centreOnScreen(this, size);
@@ -78,11 +78,15 @@ ResultDialog::ResultDialog(QWidget* owner)
 void ResultDialog::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
+    // The heading is drawn in the picture; a screen reader hears it as the name.
+    const bool notBad = !picture.isNull() && picture.cacheKey() == img_notbad->pixmap().cacheKey();
+    setAccessibleName(notBad ? tr("Not bad...") : tr("Well done!"));
     update();
 }
 
 void ResultDialog::showModal()
 {
+    setAccessibleDescription(lbl_winmessage->text());
     btn_OK->setFocus();
     exec();
 }

@@ -263,7 +263,10 @@ void BishopsWindow::showSquare(int n)
 {
     ClickPicture* square = brd_array[at(n)];
     square->setPixmap(pictureFor(n));
-    square->setAccessibleName(squareName(n, Game.Squares[at(n)]));
+    const QString name = squareName(n, Game.Squares[at(n)]);
+    square->setAccessibleName(name);
+    // The same words as read aloud within a sentence.
+    square->setAccessibleDescription(name.left(1).toLower() + name.mid(1));
 }
 
 void BishopsWindow::showBoard()
@@ -276,6 +279,7 @@ void BishopsWindow::showMoveCount()
 {
     const QString text = QString::number(MoveCount);
     lbl_counter->setText(text);
+    lbl_counter->setAccessibleDescription(text);  // the name says what the number counts
     // Two digits fit the 24 pixels; longer counts widen it evenly, so the number stays
     // centred under its caption.
     const QRect place = toQRect(bishops::kMoveCount);

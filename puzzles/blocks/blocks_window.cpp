@@ -134,12 +134,15 @@ void BlocksWindow::showPicture(int place, int picture)
     control->setPixmap(img_array1[static_cast<std::size_t>(picture)]);
     if (picture == 0) {
         control->setAccessibleName(tr("Place %1, empty").arg(place));
+        control->setAccessibleDescription(tr("place %1, empty").arg(place));
         return;
     }
     const bool picked = picture > blocks::Highlighted;
     const QChar letter('A' + (picked ? picture - blocks::Highlighted : picture) - 1);
     control->setAccessibleName(picked ? tr("Place %1, block %2, picked").arg(place).arg(letter)
                                       : tr("Place %1, block %2").arg(place).arg(letter));
+    control->setAccessibleDescription(picked ? tr("place %1, block %2, picked").arg(place).arg(letter)
+                                             : tr("place %1, block %2").arg(place).arg(letter));
 }
 
 void BlocksWindow::showBoard()

@@ -111,6 +111,7 @@ void ConvoyWindow::showBoard()
         if (showsX(i) != x)
             cell->setPixmap(x ? img_X : img_blank);
         cell->setAccessibleName(cellName(i, x));
+        cell->setAccessibleDescription(x ? tr("cell %1, X").arg(i) : tr("cell %1, empty").arg(i));
     }
 }
 

@@ -20,5 +20,10 @@ inline constexpr std::array<std::array<int, 2>, kPoints> PointPlaces{{
 // The MOVES: caption (img_moves) and the count beside it (lbl_counter).
 inline constexpr frame::Rect kMovesCaption{641, 415, 54, 22};
 inline constexpr frame::Rect kMoveCount{693, 417, 24, 23};
+// The count is set top-aligned in DejaVu Sans of this pixel size, indented by this much
+// (a breath after the colon of MOVES:; a label's indent also pushes top-aligned text
+// down). The caption takes its baseline from them.
+inline constexpr int kMoveCountFontPixels = 16;
+inline constexpr int kMoveCountIndent = 4;
 
 } // namespace counters

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kCountIndent = 4;
-
 // Stand-in if a counter picture is missing from the resources: a plain numbered disc,
 // so the board stays playable and each counter stays a distinct picture.
 QPixmap standInCounter(int counter)
@@ -61,10 +59,10 @@ void CountersWindow::placeOwnControls()
     lbl_counter->setObjectName(QStringLiteral("lbl_counter"));
     lbl_counter->setTextFormat(Qt::PlainText);
     lbl_counter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbl_counter->setIndent(kCountIndent);  // a breath after the colon of MOVES:
+    lbl_counter->setIndent(counters::kMoveCountIndent);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(16);  // 12 point at 96 dpi
+    font.setPixelSize(counters::kMoveCountFontPixels);  // 12 point at 96 dpi
     font.setWeight(QFont::Normal);
     lbl_counter->setFont(font);
     lbl_counter->setGeometry(toQRect(counters::kMoveCount));
@@ -173,6 +171,8 @@ void CountersWindow::showCounter(int point, int counter)
     picture->setPixmap(img_counter[static_cast<std::size_t>(counter)]);
     picture->setAccessibleName(counter == 0 ? tr("Point %1, empty").arg(point)
                                             : tr("Point %1, counter %2").arg(point).arg(counter));
+    picture->setAccessibleDescription(counter == 0 ? tr("point %1, empty").arg(point)
+                                                   : tr("point %1, counter %2").arg(point).arg(counter));
 }
 
 void CountersWindow::showBoard()
@@ -185,8 +185,9 @@ void CountersWindow::showMoveCount()
 {
     const QString text = QString::number(MoveCount);
     lbl_counter->setText(text);
+    lbl_counter->setAccessibleDescription(text);  // the name says what the number counts
     // 24 pixels hold two digits; longer counts widen it to the right.
-    const int needed = QFontMetrics(lbl_counter->font()).horizontalAdvance(text) + kCountIndent + 2;
+    const int needed = QFontMetrics(lbl_counter->font()).horizontalAdvance(text) + counters::kMoveCountIndent + 2;
     lbl_counter->resize(std::max(24, needed), lbl_counter->height());
 }
 

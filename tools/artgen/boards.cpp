@@ -389,7 +389,8 @@ void drawRacewayScene(QPainter& p)
 
     // The three cars of the race: Ruby's red, Bo's blue and Goldie's yellow, running clockwise.
     drawCar(p, QPointF(618, 350), 180, QColor(0xA3, 0x26, 0x2A), 1);
-    drawCar(p, QPointF(662, 372), 180, QColor(0x3B, 0x5E, 0x8C), 2);
+    // Bo takes the bend in the outer lane, turned along it, clear of the track's edge.
+    drawCar(p, QPointF(660, 354), 152, QColor(0x3B, 0x5E, 0x8C), 2);
     drawCar(p, QPointF(693, 152), 50, QColor(0xD9, 0xA5, 0x20), 3);
     p.restore();
 }

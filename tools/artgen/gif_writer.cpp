@@ -126,7 +126,7 @@ int nearest(const std::vector<QRgb>& palette, QRgb c)
 
 } // namespace
 
-QString writeGif(const QImage& source, const QString& path)
+QString writeGif(const QImage& source, const QString& path, const QString& comment)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
@@ -156,7 +156,9 @@ QString writeGif(const QImage& source, const QString& path)
         return QStringLiteral("%1: cannot create (%2)").arg(path, QString::fromLatin1(GifErrorString(err)));
     ColorMapObject* map = GifMakeMapObject(1 << bits, colours.data());
     EGifSetGifVersion(gif, true);
+    const QByteArray text = comment.toUtf8();
     bool ok = map && EGifPutScreenDesc(gif, w, h, bits, 0, map) == GIF_OK &&
+              (text.isEmpty() || EGifPutComment(gif, text.constData()) == GIF_OK) &&
               EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
     std::vector<GifPixelType> line(static_cast<size_t>(w));
     for (int y = 0; ok && y < h; ++y) {

@@ -97,13 +97,13 @@ void emitPng(const QString& path, const QImage& image, QSize logical, qreal scal
         fail(e);
 }
 
-void emitGif(const QString& path, const QImage& image, QSize logical, qreal scale)
+void emitGif(const QString& path, const QImage& image, QSize logical, qreal scale, const QString& comment = {})
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString temp = path + QStringLiteral(".tmp");
     QImage plain = image;
     plain.setDevicePixelRatio(1.0);
-    const QString e = writeGif(plain, temp);
+    const QString e = writeGif(plain, temp, comment);
     if (!e.isEmpty()) {
         fail(e);
         QFile::remove(temp);
@@ -272,7 +272,7 @@ int main(int argc, char** argv)
                 fail(r.error);
                 continue;
             }
-            emitGif(QStringLiteral("%1/%2/%3.gif").arg(game).arg(n).arg(page), r.image, pageSize, scale);
+            emitGif(QStringLiteral("%1/%2/%3.gif").arg(game).arg(n).arg(page), r.image, pageSize, scale, r.words);
         }
         const QString extra = QStringLiteral("%1/%2/%3.txt").arg(pagesDir).arg(n).arg(pages + 1);
         if (QFileInfo::exists(extra))

@@ -201,6 +201,14 @@ PageResult renderPage(const QString& source, const PageInfo& info, qreal scale)
         result.error = info.name + QStringLiteral(": ") + error;
         return result;
     }
+    // The words as a screen reader reads them: headings, paragraphs and bullets, one to a line.
+    for (const Block& block : blocks) {
+        if (block.text.isEmpty() || block.kind == Kind::Figure || block.kind == Kind::AnswerArea)
+            continue;
+        if (!result.words.isEmpty())
+            result.words += QLatin1Char('\n');
+        result.words += block.text;
+    }
 
     result.image = makeCanvas(QSize(kWidth, kHeight), scale, ink::page);
     QPainter p;

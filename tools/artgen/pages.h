@@ -21,6 +21,7 @@ struct PageInfo {
 
 struct PageResult {
     QImage image;
+    QString words; // the page's text, for the page picture's comment
     QString error; // empty on success
 };
 

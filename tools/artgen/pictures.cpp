@@ -8,7 +8,9 @@
 
 #include "app/frame_layout.h"
 #include "app/frame_table.h"
+#include "puzzles/counters/counters_layout.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -322,14 +324,19 @@ QImage counter(int k, qreal scale)
 
 QImage movesCaption(qreal scale)
 {
-    QImage img = makeCanvas(QSize(54, 22), scale);
+    QImage img = makeCanvas(QSize(counters::kMovesCaption.width, counters::kMovesCaption.height), scale);
     QPainter p;
     beginPainter(p, img);
     const QString text = QStringLiteral("MOVES:");
     QFont f = font(Face::Serif, 13, true);
     while (textWidth(f, text) > 52)
         f.setPointSizeF(f.pointSizeF() - 0.25);
-    drawTextAt(p, 1, 16, text, f, ink::slate);
+    // On the count's baseline: the window sets the count top-aligned in its label, below
+    // the label's indent.
+    const int countAscent = QFontMetrics(font(Face::Sans, counters::kMoveCountFontPixels)).ascent();
+    const int baseline =
+        counters::kMoveCount.top + counters::kMoveCountIndent - counters::kMovesCaption.top + countAscent;
+    drawTextAt(p, 1, baseline, text, f, ink::slate);
     return img;
 }
 

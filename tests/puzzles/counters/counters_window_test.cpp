@@ -52,6 +52,7 @@ private slots:
     void scriptedGameMatchesTheRules();
     void pressOnOneCounterReleaseOnAnother();
     void handOverCountersOnly();
+    void captionSharesTheCountsBaseline();
     void result_data();
     void result();
     void sevenOfEightIsNotSolved();
@@ -531,4 +532,24 @@ void CountersWindowTest::otherPuzzleChosenDuringAnimation()
 }
 
 QTEST_MAIN(CountersWindowTest)
+// The lowest row of dark ink in `area` of the face: the baseline of capitals and digits
+// without descenders sits just below it.
+static int lowestInkRow(const QImage& face, const QRect& area)
+{
+    for (int y = area.bottom(); y >= area.top(); --y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(face.pixel(x, y)) < 110)
+                return y;
+    return -1;
+}
+
+void CountersWindowTest::captionSharesTheCountsBaseline()
+{
+    const QImage face = m_window->face()->grab().toImage();
+    const int caption = lowestInkRow(face, m_window->img_moves->geometry());
+    const int count = lowestInkRow(face, m_window->lbl_counter->geometry());
+    QVERIFY(caption > 0 && count > 0);
+    QCOMPARE(caption, count);
+}
+
 #include "counters_window_test.moc"
