@@ -10,6 +10,7 @@
 #include "app/program_values.h"
 #include "app/result_dialog.h"
 #include "app/screen_centre.h"
+#include "assets/dravik_art.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,7 +25,7 @@ class Face : public QWidget {
 public:
     Face(int puzzleNumber, QWidget* parent)
         : QWidget(parent),
-          m_background(QStringLiteral(":/art/background_%1.png").arg(puzzleNumber))
+          m_background(dravik::art::pixmap(QStringLiteral("background_%1").arg(puzzleNumber)))
     {
         setFixedSize(frame::kFace.width, frame::kFace.height);
     }
@@ -84,8 +85,8 @@ void BoardWindow::Form_Load()
     img_instruct->setGeometry(toQRect(frame::kPanel));
     img_instruct->setAccessibleName(tr("Instructions"));
 
-    btn_ON_L = QPixmap(QStringLiteral(":/art/arrow_left_lit.png"));
-    btn_OFF_L = QPixmap(QStringLiteral(":/art/arrow_left_unlit.png"));
+    btn_ON_L = dravik::art::pixmap(u"arrow_left_lit");
+    btn_OFF_L = dravik::art::pixmap(u"arrow_left_unlit");
 
     img_arrowleft = new ClickPicture(m_face);
     img_arrowleft->setObjectName(QStringLiteral("img_arrowleft"));
@@ -98,7 +99,7 @@ void BoardWindow::Form_Load()
     img_arrowright = new ClickPicture(m_face);
     img_arrowright->setObjectName(QStringLiteral("img_arrowright"));
     img_arrowright->setGeometry(toQRect(frame::kArrowRight));
-    img_arrowright->setPixmap(QPixmap(QStringLiteral(":/art/arrow_right_lit.png")));
+    img_arrowright->setPixmap(dravik::art::pixmap(u"arrow_right_lit"));
     img_arrowright->setAccessibleName(tr("Next page"));
     connect(img_arrowright, &ClickPicture::clicked, this, &BoardWindow::img_arrowright_DragDrop);
 

@@ -2,6 +2,7 @@
 
 #include "app/platform/file_bytes.h"
 #include "app/program_folder.h"
+#include "assets/dravik_art.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -28,7 +29,12 @@ bool sensibleSize(const QSize& size)
 
 } // namespace
 
-QPixmap loadProgramPicture(const QString& relative)
+namespace {
+
+// The picture at `relative`, read the one safe way; null on any failure. `largest` caps
+// the declared size on either side before anything is decoded: a small file may claim an
+// enormous picture.
+QImage readProgramImage(const QString& relative, int largest)
 {
     QByteArray bytes;
     if (!readProgramFile(relative, bytes))
@@ -36,11 +42,34 @@ QPixmap loadProgramPicture(const QString& relative)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // The declared size is checked before anything is decoded: a small file may claim
-    // an enormous picture.
-    if (!sensibleSize(reader.size()))
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > largest || size.height() > largest)
         return {};
-    return QPixmap::fromImageReader(&reader);
+    return reader.read();
+}
+
+// "3/1.gif" -> "3/1@2x.gif": the double-size copy beside a picture.
+QString doubleSizeName(const QString& relative)
+{
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    const int dot = relative.lastIndexOf(QLatin1Char('.'));
+    const int at = dot > slash ? dot : relative.size();
+    return relative.left(at) + QStringLiteral("@2x") + relative.mid(at);
+}
+
+} // namespace
+
+QPixmap loadProgramPicture(const QString& relative)
+{
+    // The file under the given name decides whether there is a picture and how large it
+    // is; a double-size copy beside it only sharpens it on a dense screen, and one that is
+    // missing, damaged or of another size is passed over.
+    const QImage oneX = readProgramImage(relative, kLargestPicture);
+    if (oneX.isNull())
+        return {};
+    const qreal ratio = dravik::art::screenRatio();
+    const QImage twoX = ratio > 1.0 ? readProgramImage(doubleSizeName(relative), 2 * kLargestPicture) : QImage();
+    return dravik::art::forRatio(oneX, twoX, ratio);
 }
 
 QIcon loadProgramIcon(const QString& relative)
