@@ -165,10 +165,14 @@ void BoardWindow::showPage(int page, PageTurn turn)
         picture = missingPage(page);
     // The panel takes the size of the page it shows, but never spreads over the board:
     // a larger page is shown whole, scaled down into the panel.
+    // Sizes are logical: a double-size page for a dense screen is a page of panel size.
     const QSize panel(frame::kPanel.width, frame::kPanel.height);
-    if (picture.width() > panel.width() || picture.height() > panel.height())
-        picture = picture.scaled(panel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    img_instruct->resize(picture.size());
+    const qreal ratio = picture.devicePixelRatio();
+    if (picture.deviceIndependentSize().width() > panel.width() || picture.deviceIndependentSize().height() > panel.height()) {
+        picture = picture.scaled(panel * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+    }
+    img_instruct->resize(picture.deviceIndependentSize().toSize());
     img_instruct->setPixmap(picture);
     pageShown(turn);
 }

@@ -98,6 +98,9 @@ private slots:
         const QImage small(dravik::art::path(QStringLiteral("background_%1").arg(puzzle)));
         const testing::SharpnessReport r = testing::compareSharpness(part(face, title), part(small, QRect(0, 0, 250, 90)));
         QVERIFY2(r.meanDifference < 8 && r.detailRatio > 1.5 && r.blockShare > 0.01, qPrintable(r.text()));
+
+        const QRect page(2 * 17, 2 * 105, 2 * 250, 2 * 310);
+        QCOMPARE(part(face, page), pixels(QImage(m_folder->path(QStringLiteral("%1/1@2x.gif").arg(puzzle)))));
     }
 
     void programPictureTakesOnlySoundDoubles_data()
