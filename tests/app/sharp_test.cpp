@@ -4,6 +4,8 @@
 #include "app/board_window.h"
 #include "app/click_picture.h"
 #include "app/forms.h"
+#include "app/frame_layout.h"
+#include "app/hand_cursor.h"
 #include "app/program_files.h"
 #include "assets/dravik_art.h"
 #include "tests/support/game_fixture.h"
@@ -101,6 +103,23 @@ private slots:
 
         const QRect page(2 * 17, 2 * 105, 2 * 250, 2 * 310);
         QCOMPARE(part(face, page), pixels(QImage(m_folder->path(QStringLiteral("%1/1@2x.gif").arg(puzzle)))));
+    }
+
+    // The pointer is the double-size hand, its hot spot on the fingertip in the cursor's
+    // own pixels: that is how the display takes a bitmap cursor.
+    void handCursorIsDoubleSize()
+    {
+        const QCursor& cursor = handCursor();
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        const QImage bits = cursor.bitmap().toImage();
+        const QImage mask = cursor.mask().toImage();
+        QCOMPARE(bits.size(), QSize(2 * frame::kHandSide, 2 * frame::kHandSide));
+        const QPoint tip(2 * frame::kHandHotX, 2 * frame::kHandHotY);
+        QCOMPARE(cursor.hotSpot(), tip);
+        // Black and opaque at the fingertip, clear just above it.
+        QCOMPARE(bits.pixelIndex(tip), 1);
+        QCOMPARE(mask.pixelIndex(tip), 1);
+        QCOMPARE(mask.pixelIndex(tip - QPoint(0, 1)), 0);
     }
 
     void programPictureTakesOnlySoundDoubles_data()
