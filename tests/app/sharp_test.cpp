@@ -7,11 +7,13 @@
 #include "app/frame_layout.h"
 #include "app/hand_cursor.h"
 #include "app/program_files.h"
+#include "app/result_dialog.h"
 #include "assets/dravik_art.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/sharpness.h"
 
 #include <QBuffer>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
@@ -103,6 +105,30 @@ private slots:
 
         const QRect page(2 * 17, 2 * 105, 2 * 250, 2 * 310);
         QCOMPARE(part(face, page), pixels(QImage(m_folder->path(QStringLiteral("%1/1@2x.gif").arg(puzzle)))));
+    }
+
+    // The result dialog's heading, like the face, is the double-size picture.
+    void resultDialogIsSharp_data()
+    {
+        QTest::addColumn<bool>("welldone");
+        QTest::newRow("welldone") << true;
+        QTest::newRow("notbad") << false;
+    }
+    void resultDialogIsSharp()
+    {
+        QFETCH(bool, welldone);
+        const QString name = welldone ? QStringLiteral("welldone") : QStringLiteral("notbad");
+        ResultDialog& win = frm_win();
+        win.setPicture(welldone ? win.img_welldone->pixmap() : win.img_notbad->pixmap());
+        const QImage shown = win.grab().toImage();
+        win.btn_OK_Click();
+        QCOMPARE(shown.size(), QSize(2 * 392, 2 * 257));
+        // The heading, above the message and the button.
+        const QRect heading(0, 0, 2 * 392, 2 * 85);
+        QCOMPARE(part(shown, heading), part(QImage(dravik::art::path2x(name)), heading));
+        const testing::SharpnessReport r =
+            testing::compareSharpness(part(shown, heading), part(QImage(dravik::art::path(name)), QRect(0, 0, 392, 85)));
+        QVERIFY2(r.meanDifference < 8 && r.detailRatio > 1.5 && r.blockShare > 0.01, qPrintable(r.text()));
     }
 
     // The pointer is the double-size hand, its hot spot on the fingertip in the cursor's
