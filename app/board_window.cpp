@@ -164,11 +164,12 @@ void BoardWindow::showPage(int page, PageTurn turn)
     if (picture.isNull())
         picture = missingPage(page);
     // The panel takes the size of the page it shows, but never spreads over the board:
-    // a larger page is shown whole, scaled down into the panel.
-    // Sizes are logical: a double-size page for a dense screen is a page of panel size.
+    // a larger page is shown whole, scaled down into the panel. Sizes are logical: a
+    // double-size page for a dense screen is a page of panel size.
     const QSize panel(frame::kPanel.width, frame::kPanel.height);
     const qreal ratio = picture.devicePixelRatio();
-    if (picture.deviceIndependentSize().width() > panel.width() || picture.deviceIndependentSize().height() > panel.height()) {
+    const QSizeF shown = picture.deviceIndependentSize();
+    if (shown.width() > panel.width() || shown.height() > panel.height()) {
         picture = picture.scaled(panel * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         picture.setDevicePixelRatio(ratio);
     }
