@@ -10,6 +10,7 @@
 #include "app/program_values.h"
 #include "app/result_dialog.h"
 #include "app/screen_centre.h"
+#include "assets/dravik_art.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +26,7 @@ class Face : public QWidget {
 public:
     Face(int puzzleNumber, QWidget* parent)
         : QWidget(parent),
-          m_background(QStringLiteral(":/art/background_%1.png").arg(puzzleNumber))
+          m_background(dravik::art::pixmap(QStringLiteral("background_%1").arg(puzzleNumber)))
     {
         setFixedSize(frame::kFace.width, frame::kFace.height);
     }
@@ -96,8 +97,8 @@ void BoardWindow::Form_Load()
     img_instruct->setGeometry(toQRect(frame::kPanel));
     img_instruct->setAccessibleName(tr("Instructions"));
 
-    btn_ON_L = QPixmap(QStringLiteral(":/art/arrow_left_lit.png"));
-    btn_OFF_L = QPixmap(QStringLiteral(":/art/arrow_left_unlit.png"));
+    btn_ON_L = dravik::art::pixmap(u"arrow_left_lit");
+    btn_OFF_L = dravik::art::pixmap(u"arrow_left_unlit");
 
     img_arrowleft = new ClickPicture(m_face);
     img_arrowleft->setObjectName(QStringLiteral("img_arrowleft"));
@@ -111,7 +112,7 @@ void BoardWindow::Form_Load()
     img_arrowright = new ClickPicture(m_face);
     img_arrowright->setObjectName(QStringLiteral("img_arrowright"));
     img_arrowright->setGeometry(toQRect(frame::kArrowRight));
-    img_arrowright->setPixmap(QPixmap(QStringLiteral(":/art/arrow_right_lit.png")));
+    img_arrowright->setPixmap(dravik::art::pixmap(u"arrow_right_lit"));
     img_arrowright->setAccessibleName(tr("Next page"));
     img_arrowright->setGroup(ClickPicture::Group::Pages);
     connect(img_arrowright, &ClickPicture::clicked, this, &BoardWindow::img_arrowright_DragDrop);
@@ -183,11 +184,16 @@ void BoardWindow::showPage(int page, PageTurn turn)
     img_instruct->setAccessibleName(tr("Instructions, page %1 of %2").arg(page).arg(m_frame.lastPage));
     img_instruct->setAccessibleDescription(words);
     // The panel takes the size of the page it shows, but never spreads over the board:
-    // a larger page is shown whole, scaled down into the panel.
+    // a larger page is shown whole, scaled down into the panel. Sizes are logical: a
+    // double-size page for a dense screen is a page of panel size.
     const QSize panel(frame::kPanel.width, frame::kPanel.height);
-    if (picture.width() > panel.width() || picture.height() > panel.height())
-        picture = picture.scaled(panel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    img_instruct->resize(picture.size());
+    const qreal ratio = picture.devicePixelRatio();
+    const QSizeF shown = picture.deviceIndependentSize();
+    if (shown.width() > panel.width() || shown.height() > panel.height()) {
+        picture = picture.scaled(panel * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+    }
+    img_instruct->resize(picture.deviceIndependentSize().toSize());
     img_instruct->setPixmap(picture);
     pageShown(turn);
 }

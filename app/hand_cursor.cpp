@@ -1,6 +1,7 @@
 #include "app/hand_cursor.h"
 
 #include "app/frame_layout.h"
+#include "assets/dravik_art.h"
 
 #include <QBitmap>
 #include <QImage>
@@ -8,7 +9,13 @@
 namespace {
 QCursor makeHandCursor()
 {
-    const QImage art = QImage(QStringLiteral(":/art/hand_cursor.png"))
+    // From a ratio of 1.5 on the double-size hand is the nearer to the size the pointer
+    // should have. A bitmap cursor goes to the display pixel for pixel, hot spot included
+    // (the toolkit scales neither), so the double-size one takes its hot spot in its own
+    // pixels.
+    const int factor = dravik::art::screenRatio() >= 1.5 ? 2 : 1;
+    const QString name = QStringLiteral("hand_cursor");
+    const QImage art = QImage(factor == 2 ? dravik::art::path2x(name) : dravik::art::path(name))
                            .convertToFormat(QImage::Format_ARGB32);
     if (art.isNull())
         return QCursor(Qt::PointingHandCursor);
@@ -28,8 +35,11 @@ QCursor makeHandCursor()
                 bits.setPixel(x, y, qRgb(0, 0, 0));
         }
     }
-    return QCursor(QBitmap::fromImage(bits, Qt::MonoOnly), QBitmap::fromImage(mask, Qt::MonoOnly),
-                   frame::kHandHotX, frame::kHandHotY);
+    QBitmap bitmap = QBitmap::fromImage(bits, Qt::MonoOnly);
+    QBitmap maskBitmap = QBitmap::fromImage(mask, Qt::MonoOnly);
+    bitmap.setDevicePixelRatio(1.0);
+    maskBitmap.setDevicePixelRatio(1.0);
+    return QCursor(bitmap, maskBitmap, frame::kHandHotX * factor, frame::kHandHotY * factor);
 }
 } // namespace
 

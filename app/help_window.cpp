@@ -6,6 +6,7 @@
 #include "app/product.h"
 #include "app/program_folder.h"
 #include "app/screen_centre.h"
+#include "assets/dravik_art.h"
 
 #include <QApplication>
 #include <QFile>
@@ -103,11 +104,11 @@ HelpWindow::HelpWindow(QWidget* owner)
 
     img_help2 = new QLabel(this);
     img_help2->setObjectName(QStringLiteral("img_help2"));
-    img_help2->setPixmap(QPixmap(QStringLiteral(":/art/badge.png")));
+    img_help2->setPixmap(dravik::art::pixmap(u"badge"));
 
     img_logo = new QLabel(this);
     img_logo->setObjectName(QStringLiteral("img_logo"));
-    img_logo->setPixmap(QPixmap(QStringLiteral(":/art/logo.png")));
+    img_logo->setPixmap(dravik::art::pixmap(u"logo"));
 
     lbl_url = new ClickPicture(this);
     lbl_url->setObjectName(QStringLiteral("lbl_url"));

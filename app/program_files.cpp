@@ -3,6 +3,7 @@
 #include "app/gif_comment.h"
 #include "app/platform/file_bytes.h"
 #include "app/program_folder.h"
+#include "assets/dravik_art.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -27,26 +28,50 @@ bool sensibleSize(const QSize& size)
     return size.isValid() && size.width() <= kLargestPicture && size.height() <= kLargestPicture;
 }
 
-} // namespace
-
-QPixmap loadProgramPicture(const QString& relative, QString* comment)
+// The picture at `relative`, read the one safe way; null on any failure. `largest` caps
+// the declared size on either side before anything is decoded: a small file may claim an
+// enormous picture. `comment`, if given, receives the words a page carries.
+QImage readProgramImage(const QString& relative, int largest, QString* comment = nullptr)
 {
-    if (comment)
-        comment->clear();
     QByteArray bytes;
     if (!readProgramFile(relative, bytes))
         return {};
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // The declared size is checked before anything is decoded: a small file may claim
-    // an enormous picture.
-    if (!sensibleSize(reader.size()))
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > largest || size.height() > largest)
         return {};
-    QPixmap picture = QPixmap::fromImageReader(&reader);
-    if (comment && !picture.isNull())
+    QImage image = reader.read();
+    if (comment && !image.isNull())
         *comment = QString::fromUtf8(gif::comment(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-    return picture;
+    return image;
+}
+
+// "3/1.gif" -> "3/1@2x.gif": the double-size copy beside a picture.
+QString doubleSizeName(const QString& relative)
+{
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    const int dot = relative.lastIndexOf(QLatin1Char('.'));
+    const int at = dot > slash ? dot : relative.size();
+    return relative.left(at) + QStringLiteral("@2x") + relative.mid(at);
+}
+
+} // namespace
+
+QPixmap loadProgramPicture(const QString& relative, QString* comment)
+{
+    if (comment)
+        comment->clear();
+    // The file under the given name decides whether there is a picture and how large it
+    // is (and carries the page's words); a double-size copy beside it only sharpens it on
+    // a dense screen, and one that is missing, damaged or of another size is passed over.
+    const QImage oneX = readProgramImage(relative, kLargestPicture, comment);
+    if (oneX.isNull())
+        return {};
+    const qreal ratio = dravik::art::screenRatio();
+    const QImage twoX = ratio > 1.0 ? readProgramImage(doubleSizeName(relative), 2 * kLargestPicture) : QImage();
+    return dravik::art::forRatio(oneX, twoX, ratio);
 }
 
 QIcon loadProgramIcon(const QString& relative)

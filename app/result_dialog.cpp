@@ -8,6 +8,7 @@
 #include "app/product.h"
 #include "app/program_folder.h"
 #include "app/screen_centre.h"
+#include "assets/dravik_art.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -60,11 +61,11 @@ ResultDialog::ResultDialog(QWidget* owner)
 
     img_welldone = new QLabel(this);
     img_welldone->setObjectName(QStringLiteral("img_welldone"));
-    img_welldone->setPixmap(QPixmap(QStringLiteral(":/art/welldone.png")));
+    img_welldone->setPixmap(dravik::art::pixmap(u"welldone"));
     img_welldone->hide();
     img_notbad = new QLabel(this);
     img_notbad->setObjectName(QStringLiteral("img_notbad"));
-    img_notbad->setPixmap(QPixmap(QStringLiteral(":/art/notbad.png")));
+    img_notbad->setPixmap(dravik::art::pixmap(u"notbad"));
     img_notbad->hide();
 
     setPicture(img_welldone->pixmap());

@@ -5,13 +5,14 @@
 #include "app/module1.h"
 #include "app/product.h"
 #include "app/screen_centre.h"
+#include "assets/dravik_art.h"
 
 #include <QPainter>
 #include <QPointer>
 
 SplashWindow::SplashWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
-      m_face(QStringLiteral(":/art/splash.png"))
+      m_face(dravik::art::pixmap(u"splash"))
 {
     setObjectName(QStringLiteral("frm_splash"));
     setWindowTitle(QString::fromLatin1(kTitleLine));

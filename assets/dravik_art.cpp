@@ -1,10 +1,54 @@
 #include "dravik_art.h"
 
+#include <QGuiApplication>
+#include <QImageReader>
+
 namespace dravik::art {
 
 QString path(QStringView name)
 {
     return QStringLiteral(":/art/%1.png").arg(name);
+}
+
+QString path2x(QStringView name)
+{
+    return QStringLiteral(":/art/%1@2x.png").arg(name);
+}
+
+qreal screenRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap forRatio(const QImage& oneX, const QImage& twoX, qreal ratio)
+{
+    if (oneX.isNull())
+        return {};
+    const bool haveTwoX = !twoX.isNull() && twoX.size() == oneX.size() * 2;
+    if (ratio <= 1.0 || !haveTwoX) {
+        QPixmap plain = QPixmap::fromImage(oneX);
+        plain.setDevicePixelRatio(1.0);
+        return plain;
+    }
+    if (qFuzzyCompare(ratio, 2.0)) {
+        QPixmap sharp = QPixmap::fromImage(twoX);
+        sharp.setDevicePixelRatio(2.0);
+        return sharp;
+    }
+    // Any other ratio: one careful resample of the sharper copy to the device size here,
+    // instead of a fast one on every paint.
+    const QSize device(qRound(oneX.width() * ratio), qRound(oneX.height() * ratio));
+    QPixmap fitted = QPixmap::fromImage(twoX.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
+}
+
+QPixmap pixmap(QStringView name)
+{
+    const qreal ratio = screenRatio();
+    const QImage oneX = QImageReader(path(name)).read();
+    const QImage twoX = ratio > 1.0 ? QImageReader(path2x(name)).read() : QImage();
+    return forRatio(oneX, twoX, ratio);
 }
 
 } // namespace dravik::art

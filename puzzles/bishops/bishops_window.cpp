@@ -3,6 +3,7 @@
 #include "app/click_picture.h"
 #include "app/module1.h"
 #include "app/program_values.h"
+#include "assets/dravik_art.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -63,17 +64,17 @@ QPixmap standInBishop(int index, bool framed)
 
 QPixmap bishopPicture(int index, bool framed)
 {
-    const QString name = QStringLiteral(":/art/bishop_%1_%2%3.png")
+    const QString name = QStringLiteral("bishop_%1_%2%3")
                              .arg(isBlackPicture(index) ? QStringLiteral("black") : QStringLiteral("white"),
                                   isLightPicture(index) ? QStringLiteral("light") : QStringLiteral("hatched"),
                                   framed ? QStringLiteral("_framed") : QString());
-    QPixmap pixmap(name);
+    const QPixmap pixmap = dravik::art::pixmap(name);
     return pixmap.isNull() ? standInBishop(index, framed) : pixmap;
 }
 
 QPixmap refusalX()
 {
-    QPixmap pixmap(QStringLiteral(":/art/bishop_x.png"));
+    QPixmap pixmap = dravik::art::pixmap(u"bishop_x");
     if (!pixmap.isNull())
         return pixmap;
     pixmap = QPixmap(kSquareWidth, kSquareHeight);

@@ -3,6 +3,7 @@
 #include "app/click_picture.h"
 #include "app/module1.h"
 #include "app/program_values.h"
+#include "assets/dravik_art.h"
 
 #include <QPainter>
 
@@ -36,7 +37,7 @@ QPixmap standInBlock(int picture)
 
 QPixmap blockPicture(int picture)
 {
-    QPixmap pixmap(QStringLiteral(":/art/block_%1.png").arg(picture));
+    QPixmap pixmap = dravik::art::pixmap(QStringLiteral("block_%1").arg(picture));
     return pixmap.isNull() ? standInBlock(picture) : pixmap;
 }
 

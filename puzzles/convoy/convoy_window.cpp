@@ -4,6 +4,7 @@
 #include "app/module1.h"
 #include "app/program_files.h"
 #include "app/program_values.h"
+#include "assets/dravik_art.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -40,7 +41,7 @@ void ConvoyWindow::placeOwnControls()
     QWidget* board = face();
     img_blank = QPixmap(convoy::kCellSize, convoy::kCellSize);
     img_blank.fill(Qt::transparent);
-    img_X = QPixmap(QStringLiteral(":/art/x_mark.png"));
+    img_X = dravik::art::pixmap(u"x_mark");
     if (img_X.isNull())
         img_X = standInX();
 

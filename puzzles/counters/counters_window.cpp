@@ -4,6 +4,7 @@
 #include "app/module1.h"
 #include "app/program_values.h"
 #include "app/result_dialog.h"
+#include "assets/dravik_art.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -35,7 +36,7 @@ QPixmap standInCounter(int counter)
 
 QPixmap counterPicture(int counter)
 {
-    QPixmap pixmap(QStringLiteral(":/art/counter_%1.png").arg(counter));
+    QPixmap pixmap = dravik::art::pixmap(QStringLiteral("counter_%1").arg(counter));
     return pixmap.isNull() ? standInCounter(counter) : pixmap;
 }
 
@@ -52,7 +53,7 @@ void CountersWindow::placeOwnControls()
     img_moves = new QLabel(board);
     img_moves->setObjectName(QStringLiteral("img_moves"));
     img_moves->setGeometry(toQRect(counters::kMovesCaption));
-    img_moves->setPixmap(QPixmap(QStringLiteral(":/art/moves.png")));
+    img_moves->setPixmap(dravik::art::pixmap(u"moves"));
     img_moves->setAccessibleName(tr("Moves"));
 
     lbl_counter = new QLabel(QStringLiteral("0"), board);

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "dravik_art.h"
+#include "tests/support/sharpness.h"
 #include "app/frame_layout.h"
 #include "puzzles/blocks/blocks_rules.h"
 #include "puzzles/bishops/bishops_layout.h"
@@ -21,9 +22,9 @@ namespace {
 
 const QString kGameDir = QStringLiteral(DRAVIK_TEST_GAME_DIR);
 
-QImage loadResource(const QString& name)
+QImage loadResource(const QString& name, int ratio = 1)
 {
-    QImageReader reader(dravik::art::path(name), "png");
+    QImageReader reader(ratio == 2 ? dravik::art::path2x(name) : dravik::art::path(name), "png");
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -107,6 +108,9 @@ private slots:
     void resourcePictures_data();
     void resourcePictures();
     void everyResourceIsListed();
+    void doubleSizeIsSharp_data();
+    void doubleSizeIsSharp();
+    void handCursorIsMonochromeWithBlackFingertip_data();
     void handCursorIsMonochromeWithBlackFingertip();
     void countersAreDiscsOnClearGround_data();
     void countersAreDiscsOnClearGround();
@@ -158,17 +162,19 @@ QList<QPair<QString, QSize>> expectedResources()
 
 void TestArt::resourcePictures_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    for (const auto& [name, size] : expectedResources())
-        QTest::newRow(qPrintable(name)) << name << size;
+    for (const auto& [name, size] : expectedResources()) {
+        QTest::newRow(qPrintable(name)) << dravik::art::path(name) << size;
+        QTest::addRow("%s@2x", qPrintable(name)) << dravik::art::path2x(name) << size * 2;
+    }
 }
 
 void TestArt::resourcePictures()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, path);
     QFETCH(QSize, size);
-    QImageReader reader(dravik::art::path(name));
+    QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage img = reader.read();
     QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
@@ -180,15 +186,60 @@ void TestArt::everyResourceIsListed()
     QStringList inResources = QDir(QStringLiteral(":/art")).entryList(QDir::Files);
     QStringList listed;
     for (const auto& row : expectedResources())
-        listed << row.first + QStringLiteral(".png");
+        listed << row.first + QStringLiteral(".png") << row.first + QStringLiteral("@2x.png");
     inResources.sort();
     listed.sort();
     QCOMPARE(inResources, listed);
 }
 
+void TestArt::doubleSizeIsSharp_data()
+{
+    QTest::addColumn<QImage>("large");
+    QTest::addColumn<QImage>("small");
+    QTest::addColumn<bool>("pixelArt");
+    for (const auto& row : expectedResources())
+        QTest::newRow(qPrintable(row.first)) << loadResource(row.first, 2) << loadResource(row.first)
+                                             << (row.first == QStringLiteral("hand_cursor"));
+    const auto gif = [](const QString& relative) { return QImage(kGameDir + QLatin1Char('/') + relative); };
+    const int pages[] = {0, 4, 5, 4, 4, 4};
+    for (int n = 1; n <= 5; ++n)
+        for (int p = 1; p <= pages[n]; ++p)
+            QTest::addRow("%d/%d.gif", n, p) << gif(QStringLiteral("%1/%2@2x.gif").arg(n).arg(p))
+                                              << gif(QStringLiteral("%1/%2.gif").arg(n).arg(p)) << false;
+    for (int k = 0; k <= 10; ++k)
+        QTest::addRow("3/X/%d.gif", k) << gif(QStringLiteral("3/X/%1@2x.gif").arg(k))
+                                        << gif(QStringLiteral("3/X/%1.gif").arg(k)) << false;
+}
+
+// The double-size copy is the same drawing (halved, it matches the small one) with finer
+// edges than the small one enlarged: neither soft nor blocky.
+void TestArt::doubleSizeIsSharp()
+{
+    QFETCH(QImage, large);
+    QFETCH(QImage, small);
+    QFETCH(bool, pixelArt);
+    QVERIFY(!large.isNull() && !small.isNull());
+    QCOMPARE(large.size(), small.size() * 2);
+    const testing::SharpnessReport r = testing::compareSharpness(large, small);
+    QVERIFY2(r.meanDifference < 8, qPrintable(r.text()));
+    if (r.detailRatio == 0)
+        return;  // a picture with nothing on it (the empty point)
+    QVERIFY2(r.detailRatio > 1.5, qPrintable(r.text()));
+    if (!pixelArt)
+        QVERIFY2(r.blockShare > 0.01, qPrintable(r.text()));
+}
+
+void TestArt::handCursorIsMonochromeWithBlackFingertip_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
 void TestArt::handCursorIsMonochromeWithBlackFingertip()
 {
-    const QImage img = loadResource(QStringLiteral("hand_cursor"));
+    QFETCH(int, ratio);
+    const QImage img = loadResource(QStringLiteral("hand_cursor"), ratio);
     int black = 0, white = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
@@ -205,9 +256,9 @@ void TestArt::handCursorIsMonochromeWithBlackFingertip()
         }
     QVERIFY(black > 40);
     QVERIFY(white > 40);
-    QCOMPARE(img.pixel(frame::kHandHotX, frame::kHandHotY), qRgba(0, 0, 0, 255));
+    QCOMPARE(img.pixel(frame::kHandHotX * ratio, frame::kHandHotY * ratio), qRgba(0, 0, 0, 255));
     // Nothing of the hand sticks out above the fingertip.
-    for (int y = 0; y < frame::kHandHotY; ++y)
+    for (int y = 0; y < frame::kHandHotY * ratio; ++y)
         for (int x = 0; x < img.width(); ++x)
             QCOMPARE(qAlpha(img.pixel(x, y)), 0);
 }
@@ -255,9 +306,13 @@ void TestArt::gifFiles_data()
     const int pages[] = {0, 4, 5, 4, 4, 4};
     for (int n = 1; n <= 5; ++n)
         for (int p = 1; p <= pages[n]; ++p)
-            QTest::addRow("%d/%d.gif", n, p) << QStringLiteral("%1/%2.gif").arg(n).arg(p) << QSize(250, 310);
+            for (int r = 1; r <= 2; ++r)
+                QTest::addRow("%d/%d%s.gif", n, p, r == 2 ? "@2x" : "")
+                    << QStringLiteral("%1/%2%3.gif").arg(n).arg(p).arg(r == 2 ? "@2x" : "") << QSize(250, 310) * r;
     for (int k = 0; k <= 10; ++k)
-        QTest::addRow("3/X/%d.gif", k) << QStringLiteral("3/X/%1.gif").arg(k) << QSize(23, 248);
+        for (int r = 1; r <= 2; ++r)
+            QTest::addRow("3/X/%d%s.gif", k, r == 2 ? "@2x" : "")
+                << QStringLiteral("3/X/%1%2.gif").arg(k).arg(r == 2 ? "@2x" : "") << QSize(23, 248) * r;
 }
 
 void TestArt::gifFiles()

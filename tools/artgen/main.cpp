@@ -2,7 +2,11 @@
 // file back and checks it. Any failure ends with a non-zero status, which fails the build.
 //
 //   artgen --fonts DIR --svg DIR --pages DIR --resources DIR --game DIR
-//          [--scale S] [--allow-missing-pages]
+//          [--allow-missing-pages]
+//
+// Every picture is drawn twice from the same source: at its own size and at twice its
+// size for high-density screens. The second copy carries Qt's "@2x" mark before the
+// extension (splash@2x.png, 3/1@2x.gif), so the file names the windows use never change.
 #include "blocks_art.h"
 #include "bishops_art.h"
 #include "common.h"
@@ -72,6 +76,17 @@ bool store(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+// Design size, and twice it for high-density screens.
+constexpr qreal kScales[] = {1.0, 2.0};
+
+// "name.png" at the design size, "name@2x.png" at twice it: the mark Qt reads as the
+// picture's device-pixel ratio.
+QString suffix(qreal scale, const char* extension)
+{
+    const QString ext = QString::fromLatin1(extension);
+    return scale == 1.0 ? ext : QStringLiteral("@%1x%2").arg(qRound(scale)).arg(ext);
+}
+
 QSize scaled(QSize logical, qreal scale)
 {
     return QSize(qRound(logical.width() * scale), qRound(logical.height() * scale));
@@ -136,24 +151,17 @@ int main(int argc, char** argv)
     const QCommandLineOption pagesOpt(QStringLiteral("pages"), QStringLiteral("page text folder"), QStringLiteral("dir"));
     const QCommandLineOption resOpt(QStringLiteral("resources"), QStringLiteral("output folder of the window pictures"), QStringLiteral("dir"));
     const QCommandLineOption gameOpt(QStringLiteral("game"), QStringLiteral("program folder"), QStringLiteral("dir"));
-    const QCommandLineOption scaleOpt(QStringLiteral("scale"), QStringLiteral("pixel scale (1 = design size)"), QStringLiteral("factor"), QStringLiteral("1"));
     const QCommandLineOption previewOpt(QStringLiteral("preview"), QStringLiteral("also write every page as PNG here, overflowing ones included"), QStringLiteral("dir"));
     const QCommandLineOption missingOpt(QStringLiteral("allow-missing-pages"), QStringLiteral("warn about missing page texts instead of failing"));
     const QCommandLineOption iconsOpt(QStringLiteral("icons"), QStringLiteral("also write the desktop icons (a hicolor tree) here"), QStringLiteral("dir"));
     const QCommandLineOption appIdOpt(QStringLiteral("app-id"), QStringLiteral("file name of the desktop icons"), QStringLiteral("id"));
-    cli.addOptions({fontsOpt, svgOpt, pagesOpt, resOpt, gameOpt, scaleOpt, previewOpt, missingOpt, iconsOpt, appIdOpt});
+    cli.addOptions({fontsOpt, svgOpt, pagesOpt, resOpt, gameOpt, previewOpt, missingOpt, iconsOpt, appIdOpt});
     cli.process(app);
     for (const auto* o : {&fontsOpt, &svgOpt, &pagesOpt, &resOpt, &gameOpt})
         if (!cli.isSet(*o)) {
             std::fprintf(stderr, "artgen: --%s is required\n", qPrintable(o->names().first()));
             return 2;
         }
-    bool scaleOk = false;
-    const qreal scale = cli.value(scaleOpt).toDouble(&scaleOk);
-    if (!scaleOk || scale <= 0 || scale > 8) {
-        std::fprintf(stderr, "artgen: bad --scale\n");
-        return 2;
-    }
 
     QString error;
     if (!loadFonts(cli.value(fontsOpt), &error)) {
@@ -167,7 +175,7 @@ int main(int argc, char** argv)
     struct Picture {
         QString name;
         QSize size;
-        std::function<QImage()> draw;
+        std::function<QImage(qreal)> draw;
     };
     const QString owl = cli.value(svgOpt) + QStringLiteral("/owl.svg");
     if (!QFileInfo::exists(owl))
@@ -176,25 +184,25 @@ int main(int argc, char** argv)
     const QSize arrowSize = size(frame::kArrowLeft);
     const QSize dialogSize = size(frame::kResultDialog);
     std::vector<Picture> pictures = {
-        {QStringLiteral("splash"), size(frame::kSplash), [&] { return splash(scale); }},
-        {QStringLiteral("arrow_left_lit"), arrowSize, [&] { return arrow(false, true, scale); }},
-        {QStringLiteral("arrow_left_unlit"), arrowSize, [&] { return arrow(false, false, scale); }},
-        {QStringLiteral("arrow_right_lit"), arrowSize, [&] { return arrow(true, true, scale); }},
-        {QStringLiteral("hand_cursor"), {frame::kHandSide, frame::kHandSide}, [&] { return handCursor(scale); }},
-        {QStringLiteral("welldone"), dialogSize, [&] { return resultPicture(true, scale); }},
-        {QStringLiteral("notbad"), dialogSize, [&] { return resultPicture(false, scale); }},
-        {QStringLiteral("moves"), size(counters::kMovesCaption), [&] { return movesCaption(scale); }},
-        {QStringLiteral("logo"), size(frame::kLogo), [&] { return logo(scale); }},
-        {QStringLiteral("badge"), size(frame::kBadge), [&] { return badge(owl, scale); }},
-        {QStringLiteral("window_icon"), {64, 64}, [&] { return emblemIcon(64, scale); }},
-        {QStringLiteral("x_mark"), {convoy::kCellSize, convoy::kCellSize}, [&] { return convoyX(scale); }},
+        {QStringLiteral("splash"), size(frame::kSplash), [&](qreal scale) { return splash(scale); }},
+        {QStringLiteral("arrow_left_lit"), arrowSize, [&](qreal scale) { return arrow(false, true, scale); }},
+        {QStringLiteral("arrow_left_unlit"), arrowSize, [&](qreal scale) { return arrow(false, false, scale); }},
+        {QStringLiteral("arrow_right_lit"), arrowSize, [&](qreal scale) { return arrow(true, true, scale); }},
+        {QStringLiteral("hand_cursor"), {frame::kHandSide, frame::kHandSide}, [&](qreal scale) { return handCursor(scale); }},
+        {QStringLiteral("welldone"), dialogSize, [&](qreal scale) { return resultPicture(true, scale); }},
+        {QStringLiteral("notbad"), dialogSize, [&](qreal scale) { return resultPicture(false, scale); }},
+        {QStringLiteral("moves"), size(counters::kMovesCaption), [&](qreal scale) { return movesCaption(scale); }},
+        {QStringLiteral("logo"), size(frame::kLogo), [&](qreal scale) { return logo(scale); }},
+        {QStringLiteral("badge"), size(frame::kBadge), [&](qreal scale) { return badge(owl, scale); }},
+        {QStringLiteral("window_icon"), {64, 64}, [&](qreal scale) { return emblemIcon(64, scale); }},
+        {QStringLiteral("x_mark"), {convoy::kCellSize, convoy::kCellSize}, [&](qreal scale) { return convoyX(scale); }},
     };
     for (int n = 1; n <= kPuzzleCount; ++n)
-        pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n] { return background(n, scale); }});
+        pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n](qreal scale) { return background(n, scale); }});
     for (int k = 0; k < counters::kPoints; ++k)
-        pictures.push_back({QStringLiteral("counter_%1").arg(k), {counters::kPointSize, counters::kPointSize}, [&, k] { return counter(k, scale); }});
+        pictures.push_back({QStringLiteral("counter_%1").arg(k), {counters::kPointSize, counters::kPointSize}, [&, k](qreal scale) { return counter(k, scale); }});
     for (int k = 0; k < blocks::kPictures; ++k)
-        pictures.push_back({QStringLiteral("block_%1").arg(k), {blocks::kPlaceSize, blocks::kPlaceSize}, [&, k] { return blockTile(k, scale); }});
+        pictures.push_back({QStringLiteral("block_%1").arg(k), {blocks::kPlaceSize, blocks::kPlaceSize}, [&, k](qreal scale) { return blockTile(k, scale); }});
     for (const bool black : {true, false})
         for (const bool light : {true, false})
             for (const bool framed : {false, true})
@@ -202,11 +210,12 @@ int main(int argc, char** argv)
                                         .arg(black ? "black" : "white", light ? "light" : "hatched",
                                              framed ? "_framed" : ""),
                                     {bishops::kSquareWidth, bishops::kSquareHeight},
-                                    [&, black, light, framed] { return bishopPicture(black, light, framed, scale); }});
+                                    [&, black, light, framed](qreal scale) { return bishopPicture(black, light, framed, scale); }});
     pictures.push_back({QStringLiteral("bishop_x"), {bishops::kSquareWidth, bishops::kSquareHeight},
-                        [&] { return bishopRefusalX(scale); }});
+                        [&](qreal scale) { return bishopRefusalX(scale); }});
     for (const Picture& pic : pictures)
-        emitPng(res + QLatin1Char('/') + pic.name + QStringLiteral(".png"), pic.draw(), pic.size, scale);
+        for (const qreal scale : kScales)
+            emitPng(res + QLatin1Char('/') + pic.name + suffix(scale, ".png"), pic.draw(scale), pic.size, scale);
 
     // Files beside the program.
     const QString game = cli.value(gameOpt);
@@ -263,16 +272,24 @@ int main(int argc, char** argv)
                     fail(msg);
                 continue;
             }
-            const PageResult r = renderPage(QString::fromUtf8(src.readAll()), {rel, page, pages}, scale);
-            if (cli.isSet(previewOpt) && !r.image.isNull()) {
-                QDir().mkpath(cli.value(previewOpt));
-                r.image.save(QStringLiteral("%1/page_%2_%3.png").arg(cli.value(previewOpt)).arg(n).arg(page));
+            const QString text = QString::fromUtf8(src.readAll());
+            for (const qreal scale : kScales) {
+                const PageResult r = renderPage(text, {rel, page, pages}, scale);
+                if (cli.isSet(previewOpt) && !r.image.isNull()) {
+                    QDir().mkpath(cli.value(previewOpt));
+                    r.image.save(QStringLiteral("%1/page_%2_%3%4")
+                                     .arg(cli.value(previewOpt))
+                                     .arg(n)
+                                     .arg(page)
+                                     .arg(suffix(scale, ".png")));
+                }
+                if (!r.error.isEmpty()) {
+                    fail(r.error);
+                    break;
+                }
+                emitGif(QStringLiteral("%1/%2/%3%4").arg(game).arg(n).arg(page).arg(suffix(scale, ".gif")), r.image,
+                        pageSize, scale, r.words);
             }
-            if (!r.error.isEmpty()) {
-                fail(r.error);
-                continue;
-            }
-            emitGif(QStringLiteral("%1/%2/%3.gif").arg(game).arg(n).arg(page), r.image, pageSize, scale, r.words);
         }
         const QString extra = QStringLiteral("%1/%2/%3.txt").arg(pagesDir).arg(n).arg(pages + 1);
         if (QFileInfo::exists(extra))
@@ -281,8 +298,9 @@ int main(int argc, char** argv)
 
     // Score strips of Zizev Azevaz: X's still to place.
     for (int k = 0; k <= 10; ++k)
-        emitGif(QStringLiteral("%1/3/X/%2.gif").arg(game).arg(k), convoyScoreStrip(k, scale), size(convoy::kScoreStrip),
-                scale);
+        for (const qreal scale : kScales)
+            emitGif(QStringLiteral("%1/3/X/%2%3").arg(game).arg(k).arg(suffix(scale, ".gif")), convoyScoreStrip(k, scale),
+                    size(convoy::kScoreStrip), scale);
 
     // The desktop's icons: the emblem as a scalable drawing and at the usual sizes.
     if (cli.isSet(iconsOpt)) {

@@ -156,6 +156,14 @@ QImage handCursor(qreal scale)
 {
     // Drawn without antialiasing on pixel edges and then forced to pure black, white and
     // clear: the pointer is a monochrome cursor. The fingertip is at (12, 9).
+    // Larger sizes enlarge the pixel drawing by whole pixels: a two-colour pointer has no
+    // soft edge to refine, and every pixel, the fingertip above all, stays where it was.
+    if (scale != 1.0) {
+        QImage big = handCursor(1.0).scaled(QSize(frame::kHandSide, frame::kHandSide) * qRound(scale),
+                                            Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        big.setDevicePixelRatio(qRound(scale));
+        return big;
+    }
     QImage img = makeCanvas(QSize(frame::kHandSide, frame::kHandSide), scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
