@@ -140,6 +140,21 @@ bool PauseHookClock::runEventsFor(double seconds)
     return FakeWaitClock::runEventsFor(seconds);
 }
 
+WindowTestBench::WindowTestBench() : sound(&recordSound())
+{
+    auto hookClock = std::make_unique<PauseHookClock>();
+    clock = hookClock.get();
+    platform::installWaitClock(std::move(hookClock));
+}
+
+void WindowTestBench::reset()
+{
+    sound->calls.clear();
+    clock->pauses = 0;
+    clock->waits.clear();
+    clock->onPause = nullptr;
+}
+
 QTimer* closeResultWhenShown(ResultSeen& seen, std::function<void()> whileShown)
 {
     auto* timer = new QTimer;

@@ -3,6 +3,7 @@
 // sound, and a way to answer the modal window that a handler is about to show.
 #include <QTemporaryDir>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -57,6 +58,32 @@ public:
     bool runEventsFor(double seconds) override;
     int pauses = 0;
     std::function<void(int)> onPause;
+};
+
+// What every puzzle window test installs once: a private copy of the program folder,
+// recorded sound and a wait clock that can act at the n-th pause.
+struct WindowTestBench {
+    WindowTestBench();
+    ProgramFolderCopy folder;
+    platform::RecordingSound* sound = nullptr;
+    PauseHookClock* clock = nullptr;
+
+    // A freshly loaded and shown window of class W, with the sound and clock records
+    // cleared; null if it never came up.
+    template <typename W>
+    W* open()
+    {
+        auto* window = new W;
+        window->Form_Load();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) {
+            delete window;
+            return nullptr;
+        }
+        reset();
+        return window;
+    }
+    void reset();
 };
 
 // What the result dialog showed while it was up.

@@ -62,7 +62,7 @@ private:
     // Swaps by clicks, place by place, until `target` stands; returns the swaps made.
     int swapInto(const Arrangement& target);
 
-    std::unique_ptr<testing::ProgramFolderCopy> m_folder;
+    std::unique_ptr<testing::WindowTestBench> m_bench;
     platform::RecordingSound* m_sound = nullptr;
     PauseHookClock* m_clock = nullptr;
     QPointer<BlocksWindow> m_window;
@@ -70,23 +70,16 @@ private:
 
 void BlocksWindowTest::initTestCase()
 {
-    m_folder = std::make_unique<testing::ProgramFolderCopy>();
-    QVERIFY(!m_folder->read(QStringLiteral("SOUND/CLICK.WAV")).isEmpty());
-    m_sound = &testing::recordSound();
-    auto clock = std::make_unique<PauseHookClock>();
-    m_clock = clock.get();
-    platform::installWaitClock(std::move(clock));
+    m_bench = std::make_unique<testing::WindowTestBench>();
+    m_sound = m_bench->sound;
+    m_clock = m_bench->clock;
+    QVERIFY(!m_bench->folder.read(QStringLiteral("SOUND/CLICK.WAV")).isEmpty());
 }
 
 void BlocksWindowTest::init()
 {
-    m_sound->calls.clear();
-    m_clock->pauses = 0;
-    m_clock->onPause = nullptr;
-    m_window = new BlocksWindow;
-    m_window->Form_Load();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = m_bench->open<BlocksWindow>();
+    QVERIFY(m_window);
     QVERIFY(!ClickSound.empty());
 }
 

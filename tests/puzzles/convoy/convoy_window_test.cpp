@@ -67,7 +67,7 @@ private:
     // Plays `clicks`, answering the result dialog if it comes up.
     ResultSeen play(const QList<int>& clicks);
 
-    std::unique_ptr<testing::ProgramFolderCopy> m_folder;
+    std::unique_ptr<testing::WindowTestBench> m_bench;
     std::array<QImage, 11> m_strips;
     platform::RecordingSound* m_sound = nullptr;
     QPointer<ConvoyWindow> m_window;
@@ -75,27 +75,21 @@ private:
 
 void ConvoyWindowTest::initTestCase()
 {
-    m_folder = std::make_unique<testing::ProgramFolderCopy>();
-    QVERIFY(!m_folder->read(QStringLiteral("SOUND/CLICK.WAV")).isEmpty());
+    m_bench = std::make_unique<testing::WindowTestBench>();
+    m_sound = m_bench->sound;
+    QVERIFY(!m_bench->folder.read(QStringLiteral("SOUND/CLICK.WAV")).isEmpty());
     for (int n = 0; n <= 10; ++n) {
-        m_strips[static_cast<std::size_t>(n)] = QImage(m_folder->path(QStringLiteral("3/X/%1.gif").arg(n)))
+        m_strips[static_cast<std::size_t>(n)] = QImage(m_bench->folder.path(QStringLiteral("3/X/%1.gif").arg(n)))
                                                     .convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!m_strips[static_cast<std::size_t>(n)].isNull());
     }
-    auto sound = std::make_unique<platform::RecordingSound>();
-    m_sound = sound.get();
-    platform::installSound(std::move(sound));
-    platform::installWaitClock(std::make_unique<platform::FakeWaitClock>());
 }
 
 void ConvoyWindowTest::init()
 {
-    m_window = new ConvoyWindow;
-    m_window->Form_Load();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = m_bench->open<ConvoyWindow>();
+    QVERIFY(m_window);
     QVERIFY(!ClickSound.empty());
-    m_sound->calls.clear();
 }
 
 void ConvoyWindowTest::cleanup()
@@ -383,11 +377,11 @@ void ConvoyWindowTest::damagedScorePictureLeavesStripEmpty()
 {
     QFETCH(QByteArray, bytes);
     const QString nine = QStringLiteral("3/X/9.gif");
-    const QByteArray kept = m_folder->read(nine);
+    const QByteArray kept = m_bench->folder.read(nine);
     if (bytes.isEmpty())
-        m_folder->remove(nine);
+        m_bench->folder.remove(nine);
     else
-        m_folder->write(nine, bytes);
+        m_bench->folder.write(nine, bytes);
 
     click(2);
     QVERIFY(m_window->showsX(2));
@@ -398,7 +392,7 @@ void ConvoyWindowTest::damagedScorePictureLeavesStripEmpty()
     click(8);
     QVERIFY(m_window->img_score->pixmap().isNull());
 
-    m_folder->write(nine, kept);
+    m_bench->folder.write(nine, kept);
     click(8);
     click(8);
     QCOMPARE(stripShown(), 9);

@@ -77,7 +77,7 @@ private:
     QTimer* closeResultWhenShown(ResultSeen& seen, bool unloadWindowFirst = false);
     void winFromTheLastMoveBefore(std::int16_t moveCount, ResultSeen& seen);
 
-    std::unique_ptr<testing::ProgramFolderCopy> m_folder;
+    std::unique_ptr<testing::WindowTestBench> m_bench;
     platform::RecordingSound* m_sound = nullptr;
     PauseHookClock* m_clock = nullptr;
     QPointer<CountersWindow> m_window;
@@ -88,27 +88,17 @@ constexpr Board kOneBeforeGoal{8, 1, 0, 7, 6, 5, 4, 3, 2};
 
 void CountersWindowTest::initTestCase()
 {
-    m_folder = std::make_unique<testing::ProgramFolderCopy>();
-    QVERIFY(!m_folder->read(QStringLiteral("SOUND/CLICK.WAV")).isEmpty());
-
-    auto sound = std::make_unique<platform::RecordingSound>();
-    m_sound = sound.get();
-    platform::installSound(std::move(sound));
-    auto clock = std::make_unique<PauseHookClock>();
-    m_clock = clock.get();
-    platform::installWaitClock(std::move(clock));
+    m_bench = std::make_unique<testing::WindowTestBench>();
+    m_sound = m_bench->sound;
+    m_clock = m_bench->clock;
+    QVERIFY(!m_bench->folder.read(QStringLiteral("SOUND/CLICK.WAV")).isEmpty());
 }
 
 void CountersWindowTest::init()
 {
-    m_window = new CountersWindow;
-    m_window->Form_Load();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = m_bench->open<CountersWindow>();
+    QVERIFY(m_window);
     QVERIFY(!ClickSound.empty());
-    m_sound->calls.clear();
-    m_clock->pauses = 0;
-    m_clock->onPause = nullptr;
 }
 
 void CountersWindowTest::cleanup()
