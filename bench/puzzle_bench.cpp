@@ -335,6 +335,7 @@ private slots:
     void scriptedGame()
     {
         testing::ResultSeen seen;
+        traceMark("start");
         for (int n = 1; n <= 5; ++n) {
             traceMark(QByteArray("switch-") + kPuzzleNames[n]);
             BoardWindow* window = openPuzzle(n);
@@ -352,6 +353,7 @@ private slots:
             }
         }
         // Zizev Azevaz solved: ten score strips, then the result with the applause.
+        traceMark("switch-convoy");
         openPuzzle(3);
         auto* convoyWindow = static_cast<ConvoyWindow*>(Forms::current());
         std::unique_ptr<QTimer> answer(testing::closeResultWhenShown(seen));

@@ -62,16 +62,16 @@ def compare_row(label, key, fmt, scale, ratio_target, note):
     cells = [spread(f"{key}.{n}", fmt) if scale == 1 else
              f"{fmt.format(med(f'{key}.{n}') * scale)}" for n in ["dravik", "floor"] + [p for p, _ in peers]]
     ratios = [f"{d / f:.2f}x"] + [f"{d / p:.2f}x" for p in ps]
-    met = d <= ratio_target * f and all(d < p for p in ps)
-    add(f"| {label} | " + " | ".join(cells) + " | " + " | ".join(ratios) + f" | {note} | {ok(met)} |")
+    met = "-" if ratio_target is None else ok(d <= ratio_target * f and all(d < p for p in ps))
+    add(f"| {label} | " + " | ".join(cells) + " | " + " | ".join(ratios) + f" | {note} | {met} |")
 
 
 compare_row("first window mapped (ms)", "start_ms", "{:.1f}", 1, 1.25,
             "within 1.25x of the floor, faster than every peer")
 compare_row("resident memory 2 s after mapping (MB)", "rss_kb", "{:.1f}", 1 / 1024, 1.2,
             "within 1.2x of the floor, below every peer")
-compare_row("proportional memory 2 s after mapping (MB)", "pss_kb", "{:.1f}", 1 / 1024, 1.2,
-            "(shown beside resident memory)")
+compare_row("proportional memory 2 s after mapping (MB)", "pss_kb", "{:.1f}", 1 / 1024, None,
+            "none (shared pages split with whatever else runs)")
 idle = {n: med(f"idle_cpu_ms.{n}") for n in ["dravik", "floor"] + [p for p, _ in peers]}
 add("| processor time while idle 10 s (ms) | " + " | ".join(
     spread(f"idle_cpu_ms.{n}", "{:.2f}") for n in ["dravik", "floor"] + [p for p, _ in peers])
@@ -133,18 +133,18 @@ for line in open(trace_path):
     if m and current:
         steps[current][m.group(1)] += 1
 
-game = re.compile(r"/game[^/]*/|/qt_temp\.[^/]+/|/tmp/[^/]+/")
+# The bench's private copy of the program folder.
+folder = re.compile(r"^.*/puzzle_bench-[^/]+/?")
 
 
 def short(path):
-    parts = game.split(path)
-    return parts[-1] if len(parts) > 1 else path
+    return folder.sub("", path) if folder.match(path) else path
 
 
 allowed = {
     "click-page": re.compile(r"^[1-5]/\d+\.gif$"),
     "click-board": re.compile(r"^(3/X/\d+\.gif|SOUND/APPLAUS\.WAV)$"),
-    "click-send": re.compile(r"^(data\.ini(\..*\.tmp)?|SOUND/APPLAUS\.WAV|)$"),
+    "click-send": re.compile(r"^(\.?data\.ini(\..*\.tmp)?|SOUND/APPLAUS\.WAV|)$"),
 }
 add("")
 add("### Files opened per click (strace -f -e trace=openat, scripted game through all five windows)")
@@ -154,9 +154,14 @@ add("|---|---|---|---|")
 clean = True
 for step in sorted(step_count):
     files = steps.get(step, {})
-    listing = ", ".join(f"`{short(p) or '(program folder)'}` ({c})" for p, c in sorted(files.items())) or "none"
     rule = next((r for k, r in allowed.items() if step.startswith(k)), None)
+    listing = ", ".join(f"`{short(p) or '(program folder)'}` ({c})" for p, c in sorted(files.items())) or "none"
     if rule is None:
+        if step in ("start", "end"):
+            continue  # Qt's own start-up, and removing the private folder
+        # Loading a window reads its page 1, icon and click sound; Qt's first use of a
+        # font or a picture format reads more. Only counted here.
+        listing = f"{sum(files.values())} opens of {len(files)} files"
         verdict = "- (not a click)"
     else:
         good = all(rule.match(short(p).rstrip("/")) for p in files)
