@@ -71,9 +71,15 @@ declare -A program=(
 )
 order=(dravik floor fifteen taquin)
 
-# CPU time of a process in ms: every thread now alive (nanoseconds, from schedstat), and
-# the kernel's tick count for the whole process (dead threads included) as a cross-check.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'; }
+# CPU time of a process: each thread's nanoseconds (schedstat), and the kernel's tick
+# count for the whole process (ended threads included) as a cross-check.
+# Threads that end meanwhile take their time with them, so the ns figure counts only
+# threads alive at both readings (the tick count keeps them).
+cpu_ns() { for t in /proc/"$1"/task/*; do echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat" 2>/dev/null)"; done; }
+cpu_ms_between() {  # cpu_ms_between "BEFORE" "AFTER"
+  awk 'NR == FNR {a[$1] = $2; next} ($1 in a) {s += $2 - a[$1]} END {printf "%.3f", s / 1e6}' \
+    <(echo "$1") <(echo "$2")
+}
 cpu_ticks() { awk '{print $14 + $15}' /proc/"$1"/stat; }
 memory() {  # prints "rss_kb pss_kb"
   awk '/^Rss:/ {r = $2} /^Pss:/ {p = $2} END {print r, p}' /proc/"$1"/smaps_rollup
@@ -113,7 +119,7 @@ for run in $(seq "$runs"); do
       n0=$(cpu_ns "$pid"); t0=$(cpu_ticks "$pid")
       sleep 10
       n1=$(cpu_ns "$pid"); t1=$(cpu_ticks "$pid")
-      record "idle_cpu_ms.$name $(awk -v a="$n0" -v b="$n1" 'BEGIN {printf "%.3f", (b - a) / 1e6}')"
+      record "idle_cpu_ms.$name $(cpu_ms_between "$n0" "$n1")"
       record "idle_ticks.$name $((t1 - t0))"
     fi
     stop "$pid"
