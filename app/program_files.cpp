@@ -6,6 +6,7 @@
 #include "assets/dravik_art.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace {
@@ -26,6 +27,25 @@ bool readProgramFile(const QString& relative, QByteArray& bytes)
 bool sensibleSize(const QSize& size)
 {
     return size.isValid() && size.width() <= kLargestPicture && size.height() <= kLargestPicture;
+}
+
+// The icon file last loaded and its icon. Every window reads the file afresh, but the
+// same bytes give the same QIcon: the window system keys its cached pixmaps to the
+// icon, so a fresh icon per window would add a set to the cache at every switch.
+struct LastIcon {
+    QByteArray bytes;
+    QIcon icon;
+};
+
+LastIcon& lastIcon()
+{
+    static LastIcon* last = [] {
+        auto* created = new LastIcon;
+        // Let the pixmaps go while the application still exists.
+        qAddPostRoutine([] { lastIcon() = {}; });
+        return created;
+    }();
+    return *last;
 }
 
 // The picture at `relative`, read the one safe way; null on any failure. `largest` caps
@@ -79,6 +99,9 @@ QIcon loadProgramIcon(const QString& relative)
     QByteArray bytes;
     if (!readProgramFile(relative, bytes))
         return {};
+    LastIcon& last = lastIcon();
+    if (!last.icon.isNull() && bytes == last.bytes)
+        return last.icon;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -92,5 +115,6 @@ QIcon loadProgramIcon(const QString& relative)
         if (!reader.jumpToNextImage())
             break;
     }
+    last = {bytes, icon};
     return icon;
 }

@@ -129,7 +129,7 @@ private:
     {
         // SDL would otherwise take over SIGINT/SIGTERM for the whole program.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         const SDL_AudioSpec format = deviceFormat();
         SDL_AudioDeviceID device = 0;
         if (initialised) {
@@ -138,6 +138,14 @@ private:
             device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
             if (device)
                 SDL_PauseAudioDevice(device, 0);
+        }
+        if (initialised && !device) {
+            // Silent for the whole run. Letting the audio subsystem go at once also
+            // ends the device watch of SDL's ALSA driver, which wakes ten times a
+            // second and re-reads the ALSA configuration every five: an idle game
+            // with no sound card would otherwise never be idle.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            initialised = false;
         }
 
         for (;;) {

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -235,6 +237,30 @@ private slots:
         QCOMPARE(w->img_instruct->size(), QSize(120, 90));
         click(w->img_arrowright);
         QCOMPARE(w->img_instruct->size(), QSize(250, 310));
+    }
+
+    // Every window reads the icon file, but unchanged bytes keep one icon: the window
+    // system caches pixmaps per icon, and a fresh icon per window grew that cache at every
+    // switch. A changed file still gives a new icon.
+    void iconFileKeepsOneIconUntilItChanges()
+    {
+        const QString ico = QStringLiteral("SOUND/puzmisc.ico");
+        const QByteArray original = m_folder->read(ico);
+        QVERIFY(!original.isEmpty());
+        const qint64 first = open(2)->windowIcon().cacheKey();
+        QCOMPARE(open(3)->windowIcon().cacheKey(), first);
+
+        QImage square(24, 24, QImage::Format_ARGB32);
+        square.fill(Qt::red);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&buffer, "ico").write(square));
+        m_folder->write(ico, buffer.data());
+        const QIcon changed = open(4)->windowIcon();
+        m_folder->write(ico, original);
+        QVERIFY(changed.cacheKey() != first);
+        QCOMPARE(changed.availableSizes(), QList<QSize>{QSize(24, 24)});
+        QCOMPARE(open(5)->windowIcon().availableSizes(), open(2)->windowIcon().availableSizes());
     }
 
     void fifoInPlaceOfAPictureCannotHangTheGame()
