@@ -22,17 +22,7 @@ display=${BENCH_DISPLAY:-:94}
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev libxcb1-dev
           fonts-dejavu-core fonts-dejavu-extra xvfb xauth xdotool x11-utils dbus strace procps
           python3 sgt-puzzles gnome-taquin)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+bash tools/install-missing.sh "${packages[@]}"
 
 echo "Building"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
