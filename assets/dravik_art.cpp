@@ -1,18 +1,33 @@
 #include "dravik_art.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 
 namespace dravik::art {
+namespace {
+
+QString stored(QStringView name, QStringView size)
+{
+    const QString plain = QStringLiteral(":/art/%1%2.ppm").arg(name, size);
+    return QFile::exists(plain) ? plain : QStringLiteral(":/art/%1%2.png").arg(name, size);
+}
+
+} // namespace
 
 QString path(QStringView name)
 {
-    return QStringLiteral(":/art/%1.png").arg(name);
+    return stored(name, u"");
 }
 
 QString path2x(QStringView name)
 {
-    return QStringLiteral(":/art/%1@2x.png").arg(name);
+    return stored(name, u"@2x");
+}
+
+QByteArray format(const QString& path)
+{
+    return path.endsWith(QLatin1String(".ppm")) ? QByteArrayLiteral("ppm") : QByteArrayLiteral("png");
 }
 
 qreal screenRatio()
@@ -46,8 +61,9 @@ QPixmap forRatio(const QImage& oneX, const QImage& twoX, qreal ratio)
 QPixmap pixmap(QStringView name)
 {
     const qreal ratio = screenRatio();
-    const QImage oneX = QImageReader(path(name)).read();
-    const QImage twoX = ratio > 1.0 ? QImageReader(path2x(name)).read() : QImage();
+    const auto read = [](const QString& at) { return QImageReader(at, format(at)).read(); };
+    const QImage oneX = read(path(name));
+    const QImage twoX = ratio > 1.0 ? read(path2x(name)) : QImage();
     return forRatio(oneX, twoX, ratio);
 }
 

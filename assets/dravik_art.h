@@ -1,7 +1,9 @@
 #pragma once
 // The pictures stored with the windows, compiled in as Qt resources by artgen's build step.
 // Each is stored twice: ":/art/<name>.png" at its own size and ":/art/<name>@2x.png" at
-// twice it, drawn from the same source.
+// twice it, drawn from the same source. Opaque pictures (the window backgrounds) are
+// stored as plain pixels instead, ".ppm": packed by the resource compiler they are no
+// larger, and they decode several times faster, which the start of every window feels.
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -9,11 +11,15 @@
 
 namespace dravik::art {
 
-// Resource path of a picture by name: path(u"splash") is ":/art/splash.png".
+// Resource path of a picture by name: path(u"splash") is ":/art/splash.png",
+// path(u"background_1") is ":/art/background_1.ppm".
 QString path(QStringView name);
 
 // Resource path of the double-size copy: path2x(u"splash") is ":/art/splash@2x.png".
 QString path2x(QStringView name);
+
+// The image format of a resource path from its name: "png" or "ppm".
+QByteArray format(const QString& path);
 
 // The picture by name, ready for the screens the program runs on: the stored picture at
 // ratio 1, the double-size one at ratio 2, and at any other ratio the double-size one

@@ -4,15 +4,13 @@
 #include "puzzles/blocks/blocks_rules.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QTest>
 
 namespace {
 
 QImage picture(const QString& name)
 {
-    QImageReader reader(dravik::art::path(name), "png");
-    return reader.read().convertToFormat(QImage::Format_ARGB32);
+    return QImage(dravik::art::path(name)).convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage block(int index)

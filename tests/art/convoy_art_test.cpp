@@ -13,8 +13,7 @@ namespace {
 
 QImage picture(const QString& name)
 {
-    QImageReader reader(dravik::art::path(name), "png");
-    return reader.read().convertToFormat(QImage::Format_ARGB32);
+    return QImage(dravik::art::path(name)).convertToFormat(QImage::Format_ARGB32);
 }
 
 bool isYellow(QRgb px)

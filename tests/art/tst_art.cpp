@@ -24,7 +24,8 @@ const QString kGameDir = QStringLiteral(DRAVIK_TEST_GAME_DIR);
 
 QImage loadResource(const QString& name, int ratio = 1)
 {
-    QImageReader reader(ratio == 2 ? dravik::art::path2x(name) : dravik::art::path(name), "png");
+    const QString path = ratio == 2 ? dravik::art::path2x(name) : dravik::art::path(name);
+    QImageReader reader(path, dravik::art::format(path));
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -175,7 +176,9 @@ void TestArt::resourcePictures()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QImageReader reader(path);
-    QCOMPARE(reader.format(), QByteArray("png"));
+    // Opaque pictures are plain pixels, the rest PNG (with their transparency).
+    const bool background = path.contains(QLatin1String("background_"));
+    QCOMPARE(reader.format(), QByteArray(background ? "ppm" : "png"));
     const QImage img = reader.read();
     QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
     QCOMPARE(img.size(), size);
@@ -186,7 +189,7 @@ void TestArt::everyResourceIsListed()
     QStringList inResources = QDir(QStringLiteral(":/art")).entryList(QDir::Files);
     QStringList listed;
     for (const auto& row : expectedResources())
-        listed << row.first + QStringLiteral(".png") << row.first + QStringLiteral("@2x.png");
+        listed << dravik::art::path(row.first).mid(6) << dravik::art::path2x(row.first).mid(6);
     inResources.sort();
     listed.sort();
     QCOMPARE(inResources, listed);

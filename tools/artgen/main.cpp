@@ -92,22 +92,43 @@ QSize scaled(QSize logical, qreal scale)
     return QSize(qRound(logical.width() * scale), qRound(logical.height() * scale));
 }
 
-void emitPng(const QString& path, const QImage& image, QSize logical, qreal scale)
+bool isOpaque(const QImage& image)
 {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+// A window picture: PNG, or for an opaque one plain pixels (PPM), which the resource
+// compiler packs as small and which decode several times faster than PNG's deflate.
+void emitPicture(const QString& path, const QImage& image, QSize logical, qreal scale)
+{
+    const bool plainPixels = path.endsWith(QLatin1String(".ppm"));
+    const char* format = plainPixels ? "ppm" : "png";
     QImage plain = image;
     plain.setDevicePixelRatio(1.0);
+    if (plainPixels && !isOpaque(plain)) {
+        fail(QStringLiteral("%1: has transparent pixels, which plain pixels cannot keep").arg(path));
+        return;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setCompression(9);
-    if (!writer.write(plain.convertToFormat(QImage::Format_ARGB32))) {
-        fail(QStringLiteral("%1: PNG encoding failed").arg(path));
+    QImageWriter writer(&buffer, format);
+    // Qt's PNG writer takes 0 (stored, no deflate) to 100 (smallest), not zlib's 0 to 9.
+    writer.setCompression(100);
+    if (!writer.write(plain.convertToFormat(plainPixels ? QImage::Format_RGB888 : QImage::Format_ARGB32))) {
+        fail(QStringLiteral("%1: %2 encoding failed").arg(path, QString::fromLatin1(format)));
         return;
     }
     if (!store(path, bytes))
         return;
-    const QString e = verifyPicture(path, "png", scaled(logical, scale));
+    const QString e = verifyPicture(path, format, scaled(logical, scale));
     if (!e.isEmpty())
         fail(e);
 }
@@ -176,6 +197,7 @@ int main(int argc, char** argv)
         QString name;
         QSize size;
         std::function<QImage(qreal)> draw;
+        bool opaque = false; // stored as plain pixels: see emitPicture
     };
     const QString owl = cli.value(svgOpt) + QStringLiteral("/owl.svg");
     if (!QFileInfo::exists(owl))
@@ -198,7 +220,7 @@ int main(int argc, char** argv)
         {QStringLiteral("x_mark"), {convoy::kCellSize, convoy::kCellSize}, [&](qreal scale) { return convoyX(scale); }},
     };
     for (int n = 1; n <= kPuzzleCount; ++n)
-        pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n](qreal scale) { return background(n, scale); }});
+        pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n](qreal scale) { return background(n, scale); }, true});
     for (int k = 0; k < counters::kPoints; ++k)
         pictures.push_back({QStringLiteral("counter_%1").arg(k), {counters::kPointSize, counters::kPointSize}, [&, k](qreal scale) { return counter(k, scale); }});
     for (int k = 0; k < blocks::kPictures; ++k)
@@ -215,7 +237,7 @@ int main(int argc, char** argv)
                         [&](qreal scale) { return bishopRefusalX(scale); }});
     for (const Picture& pic : pictures)
         for (const qreal scale : kScales)
-            emitPng(res + QLatin1Char('/') + pic.name + suffix(scale, ".png"), pic.draw(scale), pic.size, scale);
+            emitPicture(res + QLatin1Char('/') + pic.name + suffix(scale, pic.opaque ? ".ppm" : ".png"), pic.draw(scale), pic.size, scale);
 
     // Files beside the program.
     const QString game = cli.value(gameOpt);
@@ -310,7 +332,7 @@ int main(int argc, char** argv)
             fail(QStringLiteral("--icons needs --app-id"));
         for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
             QImage icon = emblemIcon(side, 1.0);
-            emitPng(QStringLiteral("%1/%2x%2/apps/%3.png").arg(icons).arg(side).arg(id), icon, {side, side}, 1.0);
+            emitPicture(QStringLiteral("%1/%2x%2/apps/%3.png").arg(icons).arg(side).arg(id), icon, {side, side}, 1.0);
         }
         QByteArray svg;
         QBuffer buffer(&svg);

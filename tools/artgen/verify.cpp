@@ -34,6 +34,7 @@ QString verifyPicture(const QString& path, const char* format, QSize size)
     const QByteArray fmt(format);
     const bool magicOk = fmt == "gif" ? bytes.startsWith("GIF89a") || bytes.startsWith("GIF87a")
                        : fmt == "png" ? bytes.startsWith("\x89PNG\r\n\x1a\n")
+                       : fmt == "ppm" ? bytes.startsWith("P6")
                                       : true;
     if (!magicOk)
         return QStringLiteral("%1: not a %2 file").arg(path, QString::fromLatin1(format));

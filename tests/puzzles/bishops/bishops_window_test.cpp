@@ -7,6 +7,7 @@
 #include "app/platform/sound_output.h"
 #include "app/platform/wait_clock.h"
 #include "app/program_values.h"
+#include "assets/dravik_art.h"
 #include "puzzles/bishops/bishops_window.h"
 #include "tests/puzzles/bishops/bishops_solution.h"
 #include "tests/support/game_fixture.h"
@@ -219,7 +220,7 @@ void BishopsWindowTest::loadShowsStartPosition()
 
 void BishopsWindowTest::picturesMatchTheBoard()
 {
-    const QImage board = QImage(QStringLiteral(":/art/background_5.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage board = QImage(dravik::art::path(u"background_5")).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(board.size(), QSize(786, 474));
     // Each shade is one tile repeated, so a square looks alike wherever it is; and the two
     // shades differ.
