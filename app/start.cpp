@@ -9,8 +9,8 @@
 void Main()
 {
     Forms::switchTo(1);
-    // The audio device opens in the background once the first window stands, ready for
-    // the first click; opening it earlier races the window's own start.
+    // The sound worker starts once the first window stands and opens the device at the
+    // first sound; the audio stack's start racing the window's own start could hang it.
     platform::sound();
     Pause(0.15f);
     if (!Forms::current())

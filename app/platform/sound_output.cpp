@@ -1,8 +1,7 @@
 #include "app/platform/sound_output.h"
 
 #include "app/platform/file_bytes.h"
-
-#include <SDL.h>
+#include "app/platform/sdl_audio_library.h"
 
 #include <condition_variable>
 #include <cstring>
@@ -43,24 +42,24 @@ SDL_AudioSpec deviceFormat()
 }
 
 // Decodes a WAV image and converts it to `to`; empty on any failure.
-std::vector<Uint8> decodeWav(const std::string& image, const SDL_AudioSpec& to)
+std::vector<Uint8> decodeWav(const sdl::AudioLibrary& sdl, const std::string& image, const SDL_AudioSpec& to)
 {
     std::vector<Uint8> pcm;
     if (image.empty() || image.size() > kMaxFileBytes)
         return pcm;
-    SDL_RWops* rw = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
+    SDL_RWops* rw = sdl.RWFromConstMem(image.data(), static_cast<int>(image.size()));
     if (!rw)
         return pcm;
     SDL_AudioSpec from{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &from, &samples, &length))
+    if (!sdl.LoadWAV_RW(rw, 1, &from, &samples, &length))
         return pcm;
 
     // SDL_AudioCVT rather than SDL_AudioStream: the stream drops the tail of
     // resampled sounds, which swallows most of a short click.
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq,
+    const int needed = sdl.BuildAudioCVT(&cvt, from.format, from.channels, from.freq,
                                          to.format, to.channels, to.freq);
     const std::size_t room = std::size_t(length) * std::size_t(needed > 0 ? cvt.len_mult : 1);
     if (needed >= 0 && length > 0 && room <= kMaxPcmBytes) {
@@ -70,7 +69,7 @@ std::vector<Uint8> decodeWav(const std::string& image, const SDL_AudioSpec& to)
             if (needed > 0) {
                 cvt.buf = pcm.data();
                 cvt.len = static_cast<int>(length);
-                if (SDL_ConvertAudio(&cvt) == 0)
+                if (sdl.ConvertAudio(&cvt) == 0)
                     pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
                 else
                     pcm.clear();
@@ -79,7 +78,7 @@ std::vector<Uint8> decodeWav(const std::string& image, const SDL_AudioSpec& to)
             pcm.clear();
         }
     }
-    SDL_FreeWAV(samples);
+    sdl.FreeWAV(samples);
     return pcm;
 }
 
@@ -125,28 +124,39 @@ private:
         wake_.notify_one();
     }
 
-    void run()
+    // Opens the device in the one format every sound is converted to; false when there
+    // is no usable device, and then the audio subsystem is let go again.
+    static bool openDevice(const sdl::AudioLibrary& sdl, SDL_AudioDeviceID& device, const SDL_AudioSpec& format)
     {
         // SDL would otherwise take over SIGINT/SIGTERM for the whole program.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        // No changes allowed: SDL adapts to the hardware itself, and every sound is
+        // converted to `format` before it is queued.
+        device = sdl.OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+        if (device) {
+            sdl.PauseAudioDevice(device, 0);
+            return true;
+        }
+        // Silent for the whole run. Letting the audio subsystem go at once also ends
+        // the device watch of SDL's ALSA driver, which wakes ten times a second and
+        // re-reads the ALSA configuration every five: an idle game with no sound card
+        // would otherwise never be idle.
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+
+    void run()
+    {
         const SDL_AudioSpec format = deviceFormat();
         SDL_AudioDeviceID device = 0;
-        if (initialised) {
-            // No changes allowed: SDL adapts to the hardware itself, and every
-            // sound is converted to `format` before it is queued.
-            device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-            if (device)
-                SDL_PauseAudioDevice(device, 0);
-        }
-        if (initialised && !device) {
-            // Silent for the whole run. Letting the audio subsystem go at once also
-            // ends the device watch of SDL's ALSA driver, which wakes ten times a
-            // second and re-reads the ALSA configuration every five: an idle game
-            // with no sound card would otherwise never be idle.
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            initialised = false;
-        }
+        // The device opens at the first sound, not before: the audio stack (the
+        // sound server's client libraries and their threads) is a large part of
+        // the program's memory, and a game can be read and left without a sound.
+        bool tried = false;
+        bool initialised = false;
+        const sdl::AudioLibrary* sdl = nullptr;
 
         for (;;) {
             std::unique_lock lock(mutex_);
@@ -157,6 +167,11 @@ private:
             pending_.reset();
             lock.unlock();
 
+            if (!tried) {
+                tried = true;
+                sdl = sdl::audioLibrary();
+                initialised = sdl && openDevice(*sdl, device, format);
+            }
             if (!device)
                 continue; // no sound device: stay silent
 
@@ -167,7 +182,7 @@ private:
             } else {
                 image = std::move(request.data);
             }
-            const std::vector<Uint8> pcm = decodeWav(image, format);
+            const std::vector<Uint8> pcm = decodeWav(*sdl, image, format);
 
             lock.lock();
             const bool superseded = pending_.has_value() || stopping_;
@@ -176,20 +191,22 @@ private:
                 continue;
 
             // A sound that cannot be played still cuts off the previous one.
-            SDL_ClearQueuedAudio(device);
+            sdl->ClearQueuedAudio(device);
             if (!pcm.empty())
-                SDL_QueueAudio(device, pcm.data(), static_cast<Uint32>(pcm.size()));
+                sdl->QueueAudio(device, pcm.data(), static_cast<Uint32>(pcm.size()));
         }
 
+        if (!sdl)
+            return; // never loaded: nothing to release
         if (device)
-            SDL_CloseAudioDevice(device);
+            sdl->CloseAudioDevice(device);
         if (initialised)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl->QuitSubSystem(SDL_INIT_AUDIO);
         // Nothing else in the program uses SDL: release its global state, and
         // the per-thread state it keeps for threads it did not create.
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-            SDL_Quit();
-        SDL_TLSCleanup();
+        if (sdl->WasInit(SDL_INIT_EVERYTHING) == 0)
+            sdl->Quit();
+        sdl->TLSCleanup();
     }
 
     std::mutex mutex_;

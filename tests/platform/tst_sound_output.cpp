@@ -70,6 +70,13 @@ std::size_t nonSilentFrames(const std::vector<std::int16_t>& s)
     return n;
 }
 
+bool sdlLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    const std::string all((std::istreambuf_iterator<char>(maps)), {});
+    return all.find("libSDL2") != std::string::npos;
+}
+
 // Points SDL at a driver for the outputs created while it lives.
 class Driver {
 public:
@@ -103,6 +110,18 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
+
+    // The audio stack is a large part of the program's memory: it comes in with the
+    // first sound, not with the output (which the game creates at start).
+    void audioLibraryLoadsAtTheFirstSound()
+    {
+        QVERIFY(!sdlLoaded());
+        auto out = platform::makeSdlSound();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QVERIFY(!sdlLoaded());
+        out->playImage(constantWav(44100, 2, 16, 100, 1000));
+        QVERIFY(waitUntil(sdlLoaded));
+    }
 
     void recordingDoubleRecordsEveryCall()
     {
