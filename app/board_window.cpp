@@ -76,7 +76,6 @@ BoardWindow::BoardWindow(int puzzleNumber, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(m_frame.formName));
     setWindowTitle(QString::fromLatin1(kTitleLine));
-    setWindowIcon(QIcon(QStringLiteral(":/art/window_icon.png")));
 }
 
 BoardWindow::~BoardWindow() = default;
@@ -119,9 +118,9 @@ void BoardWindow::Form_Load()
 
     placeOwnControls();
 
+    // The program folder's icon, or the built-in one when that file is missing or damaged.
     const QIcon icon = loadProgramIcon(QStringLiteral("SOUND/puzmisc.ico"));
-    if (!icon.availableSizes().isEmpty())
-        setWindowIcon(icon);
+    setWindowIcon(icon.availableSizes().isEmpty() ? QIcon(dravik::art::pixmap(u"window_icon")) : icon);
 
     if (m_frame.loadsClickSound) {
         if (!ReadTextFile(programPath(QStringLiteral("SOUND/CLICK.WAV")).toStdString(), ClickSound))

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -22,6 +23,22 @@ bool readProgramFile(const QString& relative, QByteArray& bytes)
         return false;
     bytes = QByteArray(data.data(), static_cast<qsizetype>(data.size()));
     return true;
+}
+
+// Points `reader` at `buffer`, trying first the format the file's name gives ("gif",
+// "ico"): left to guess, Qt loads and asks every installed image plugin, the SVG one and
+// its library among them. Bytes of another format are still recognised by their content.
+void openReader(QImageReader& reader, QBuffer& buffer, const QString& relative)
+{
+    buffer.open(QIODevice::ReadOnly);
+    reader.setDevice(&buffer);
+    reader.setFormat(QFileInfo(relative).suffix().toLower().toLatin1());
+    if (reader.canRead())
+        return;
+    buffer.seek(0);
+    reader.setDevice(nullptr);
+    reader.setFormat({});
+    reader.setDevice(&buffer);
 }
 
 bool sensibleSize(const QSize& size)
@@ -57,8 +74,8 @@ QImage readProgramImage(const QString& relative, int largest, QString* comment =
     if (!readProgramFile(relative, bytes))
         return {};
     QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader;
+    openReader(reader, buffer, relative);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > largest || size.height() > largest)
         return {};
@@ -103,8 +120,8 @@ QIcon loadProgramIcon(const QString& relative)
     if (!last.icon.isNull() && bytes == last.bytes)
         return last.icon;
     QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader;
+    openReader(reader, buffer, relative);
     QIcon icon;
     for (int i = 0; i < 64; ++i) {
         if (sensibleSize(reader.size())) {

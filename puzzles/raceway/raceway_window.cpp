@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QValidator>
@@ -110,7 +111,11 @@ void RacewayWindow::placeOwnControls()
     messageFont.setPixelSize(16);
     messageFont.setBold(true);
     lbl_message->setFont(messageFont);
-    lbl_message->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    // A palette, not a style sheet: a sheet builds a style of its own for the label,
+    // milliseconds of the window's start.
+    QPalette red = lbl_message->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    lbl_message->setPalette(red);
 }
 
 void RacewayWindow::showAnswer(bool visible)
