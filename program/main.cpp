@@ -11,6 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -31,6 +34,13 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, con
 
 int main(int argc, char* argv[])
 {
+#if defined(__GLIBC__)
+    // Every window switch decodes a background through megabyte-sized buffers. glibc
+    // would raise its mmap threshold after the first is freed and serve the rest from
+    // the heap, where they leave holes that keep the memory; a fixed threshold hands
+    // each one back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     platform::avoidSessionBusAutolaunch();
     const QtMessageHandler previous = qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);
