@@ -20,13 +20,14 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <future>
+#include <system_error>
+
 namespace {
 
 class Face : public QWidget {
 public:
-    Face(int puzzleNumber, QWidget* parent)
-        : QWidget(parent),
-          m_background(dravik::art::pixmap(QStringLiteral("background_%1").arg(puzzleNumber)))
+    Face(const QImage& background, QWidget* parent) : QWidget(parent), m_background(QPixmap::fromImage(background))
     {
         setFixedSize(frame::kFace.width, frame::kFace.height);
     }
@@ -50,6 +51,20 @@ protected:
 private:
     QPixmap m_background;
 };
+
+// Starts decoding a window's background, its largest picture, on a second thread, so it
+// is ready by the time the menus are built. Decoded on first use when no thread is to be had.
+std::future<QImage> decodeBackground(int puzzleNumber)
+{
+    auto decode = [name = QStringLiteral("background_%1").arg(puzzleNumber), ratio = dravik::art::screenRatio()] {
+        return dravik::art::image(name, ratio);
+    };
+    try {
+        return std::async(std::launch::async, decode);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, decode);
+    }
+}
 
 QString missingPageText(int page)
 {
@@ -82,9 +97,10 @@ BoardWindow::~BoardWindow() = default;
 
 void BoardWindow::Form_Load()
 {
+    std::future<QImage> background = decodeBackground(m_frame.puzzleNumber);
     // Window: a fixed client area, the menu bar taking its height out of it.
     buildMenus();
-    m_face = new Face(m_frame.puzzleNumber, this);
+    m_face = new Face(background.get(), this);
     setCentralWidget(m_face);
     setFixedSize(frame::kClient.width, frame::kClient.height);
     centreOnScreen(this, QSize(frame::kClient.width, frame::kClient.height));

@@ -35,36 +35,45 @@ qreal screenRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-QPixmap forRatio(const QImage& oneX, const QImage& twoX, qreal ratio)
+QImage imageForRatio(const QImage& oneX, const QImage& twoX, qreal ratio)
 {
     if (oneX.isNull())
         return {};
     const bool haveTwoX = !twoX.isNull() && twoX.size() == oneX.size() * 2;
     if (ratio <= 1.0 || !haveTwoX) {
-        QPixmap plain = QPixmap::fromImage(oneX);
+        QImage plain = oneX;
         plain.setDevicePixelRatio(1.0);
         return plain;
     }
     if (qFuzzyCompare(ratio, 2.0)) {
-        QPixmap sharp = QPixmap::fromImage(twoX);
+        QImage sharp = twoX;
         sharp.setDevicePixelRatio(2.0);
         return sharp;
     }
     // Any other ratio: one careful resample of the sharper copy to the device size here,
     // instead of a fast one on every paint.
     const QSize device(qRound(oneX.width() * ratio), qRound(oneX.height() * ratio));
-    QPixmap fitted = QPixmap::fromImage(twoX.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage fitted = twoX.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     return fitted;
 }
 
-QPixmap pixmap(QStringView name)
+QPixmap forRatio(const QImage& oneX, const QImage& twoX, qreal ratio)
 {
-    const qreal ratio = screenRatio();
+    return QPixmap::fromImage(imageForRatio(oneX, twoX, ratio));
+}
+
+QImage image(QStringView name, qreal ratio)
+{
     const auto read = [](const QString& at) { return QImageReader(at, format(at)).read(); };
     const QImage oneX = read(path(name));
     const QImage twoX = ratio > 1.0 ? read(path2x(name)) : QImage();
-    return forRatio(oneX, twoX, ratio);
+    return imageForRatio(oneX, twoX, ratio);
+}
+
+QPixmap pixmap(QStringView name)
+{
+    return QPixmap::fromImage(image(name, screenRatio()));
 }
 
 } // namespace dravik::art

@@ -27,10 +27,15 @@ QByteArray format(const QString& path);
 // size is always the picture's own. Null when the picture is missing.
 QPixmap pixmap(QStringView name);
 
+// The picture by name as an image prepared for `ratio` as pixmap() prepares it. Unlike a
+// pixmap, it may be made on any thread.
+QImage image(QStringView name, qreal ratio);
+
 // The same choice for any picture that comes in two copies. A double-size copy that is
 // null or not exactly twice the size of `oneX` is ignored. `ratio` is the device-pixel
 // ratio to draw for.
 QPixmap forRatio(const QImage& oneX, const QImage& twoX, qreal ratio);
+QImage imageForRatio(const QImage& oneX, const QImage& twoX, qreal ratio);
 
 // The device-pixel ratio the program's pictures are prepared for: the highest of its
 // screens, so a window moved to the denser screen stays sharp.
