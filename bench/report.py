@@ -62,7 +62,17 @@ def compare_row(label, key, fmt, scale, ratio_target, note):
     cells = [spread(f"{key}.{n}", fmt) if scale == 1 else
              f"{fmt.format(med(f'{key}.{n}') * scale)}" for n in ["dravik", "floor"] + [p for p, _ in peers]]
     ratios = [f"{d / f:.2f}x"] + [f"{d / p:.2f}x" for p in ps]
-    met = "-" if ratio_target is None else ok(d <= ratio_target * f and all(d < p for p in ps))
+    if ratio_target is None:
+        met = "-"
+    else:
+        # The two halves apart: a peer below the floor itself is out of reach of any
+        # program on this toolkit, and the table says so rather than hiding the ratio.
+        beaten = [name for (name, _), p in zip(peers, ps) if d >= p]
+        met = f"within: {ok(d <= ratio_target * f)}; below every peer: " + (
+            ok(True) if not beaten else
+            ok(False) + " (" + ", ".join(
+                f"{name}{', itself below the floor' if med(f'{key}.{name}') * scale < f else ''}"
+                for name in beaten) + ")")
     add(f"| {label} | " + " | ".join(cells) + " | " + " | ".join(ratios) + f" | {note} | {met} |")
 
 
@@ -146,6 +156,18 @@ allowed = {
     "click-board": re.compile(r"^(3/X/\d+\.gif|SOUND/APPLAUS\.WAV)$"),
     "click-send": re.compile(r"^(\.?data\.ini(\..*\.tmp)?|SOUND/APPLAUS\.WAV|)$"),
 }
+# The sound library is loaded at the game's first sound, with the libraries behind it:
+# that is one click's work, once. Its opens are set apart here and must all fall in one step.
+library = re.compile(r"^(/etc/ld\.so\.cache|/(usr/)?lib/.*\.so(\.\d+)*)$")
+library_opens = collections.Counter()
+library_steps = set()
+for step, files in steps.items():
+    if not any(step.startswith(k) for k in allowed):
+        continue
+    for path in [p for p in files if library.match(p)]:
+        library_opens[path] += files.pop(path)
+        library_steps.add(step)
+
 add("")
 add("### Files opened per click (strace -f -e trace=openat, scripted game through all five windows)")
 add("")
@@ -169,6 +191,15 @@ for step in sorted(step_count):
         verdict = ok(good)
     add(f"| {step} | {step_count[step]} | {listing} | {verdict} |")
 add("")
+if library_opens:
+    sdl = sorted(p.rsplit("/", 1)[-1] for p in library_opens if "libSDL2" in p)
+    once = len(library_steps) == 1
+    clean = clean and once
+    add(f"The sound library (`{', '.join(sdl) or '?'}`) and the {len({p.rsplit('/', 1)[-1] for p in library_opens}) - len(sdl)} "
+        f"files behind it (libraries, the loader's cache; {sum(library_opens.values())} opens, tried paths included) are "
+        f"opened at the game's first sound, in {', '.join(sorted(library_steps))}: "
+        f"{'once, and by no other click' if once else '**in more than one step**'}; they are left out of the rows above.")
+    add("")
 add("Pages (`n/p.gif`), score strips (`3/X/k.gif`), the applause and `data.ini` (with its folder, "
     "locked while the count is written, and the temporary file it is written through) are the files "
     "the game reads on purpose; nothing else may be opened by a click.")
