@@ -35,11 +35,11 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext& context, con
 int main(int argc, char* argv[])
 {
 #if defined(__GLIBC__)
-    // Every window switch decodes a background through megabyte-sized buffers. glibc
-    // would raise its mmap threshold after the first is freed and serve the rest from
-    // the heap, where they leave holes that keep the memory; a fixed threshold hands
-    // each one back to the system when it is freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Every window switch decodes a background through buffers of a megabyte and more.
+    // glibc would raise its mmap threshold after the first is freed and serve the rest
+    // from the heap, where they leave holes that keep the memory; a fixed threshold just
+    // below them hands each one back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
     platform::avoidSessionBusAutolaunch();
     const QtMessageHandler previous = qInstallMessageHandler(reportMissingDisplay);
