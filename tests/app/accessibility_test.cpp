@@ -71,9 +71,8 @@ class AccessibilityTest : public QObject {
 
     BoardWindow* open(int puzzle)
     {
-        Forms::switchTo(puzzle);
-        m_window = Forms::current();
-        if (!QTest::qWaitForWindowExposed(m_window))
+        m_window = testing::switchToShown(puzzle);
+        if (!m_window)
             qFatal("window never shown");
         return m_window;
     }

@@ -21,15 +21,14 @@
 class KeyboardTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::ProgramFolderCopy> m_folder;
+    std::unique_ptr<testing::WindowTestBench> m_bench;
     testing::PauseHookClock* m_clock = nullptr;
     QPointer<BoardWindow> m_window;
 
     BoardWindow* open(int puzzle)
     {
-        Forms::switchTo(puzzle);
-        m_window = Forms::current();
-        if (!QTest::qWaitForWindowActive(m_window))
+        m_window = testing::switchToShown(puzzle, testing::Shown::Active);
+        if (!m_window)
             qFatal("window never active");
         return m_window;
     }
@@ -63,11 +62,8 @@ class KeyboardTest : public QObject {
 private slots:
     void initTestCase()
     {
-        m_folder = std::make_unique<testing::ProgramFolderCopy>();
-        testing::recordSound();
-        auto clock = std::make_unique<testing::PauseHookClock>();
-        m_clock = clock.get();
-        platform::installWaitClock(std::move(clock));
+        m_bench = std::make_unique<testing::WindowTestBench>();
+        m_clock = m_bench->clock;
         registerPuzzleWindows();
     }
 

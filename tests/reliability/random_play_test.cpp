@@ -39,8 +39,8 @@ class RandomPlayTest : public QObject {
     int m_depth = 0;
     QList<QWidget*> m_modalsInHand;  // modal windows whose input is being given
     QString m_failure;
+    std::unique_ptr<testing::WindowTestBench> m_bench;
     testing::PauseHookClock* m_clock = nullptr;
-    std::unique_ptr<testing::ProgramFolderCopy> m_folder;
 
     int pick(int n) { return static_cast<int>(m_random.bounded(static_cast<quint32>(n))); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -243,11 +243,8 @@ class RandomPlayTest : public QObject {
 private slots:
     void initTestCase()
     {
-        m_folder = std::make_unique<testing::ProgramFolderCopy>();
-        testing::recordSound();
-        auto clock = std::make_unique<testing::PauseHookClock>();
-        m_clock = clock.get();
-        platform::installWaitClock(std::move(clock));
+        m_bench = std::make_unique<testing::WindowTestBench>();
+        m_clock = m_bench->clock;
         // The address opens nowhere; now and then it fails, as without a browser.
         platform::installUrlOpener([this](const QString&) { return chance(50); });
         registerPuzzleWindows();

@@ -140,6 +140,15 @@ bool PauseHookClock::runEventsFor(double seconds)
     return FakeWaitClock::runEventsFor(seconds);
 }
 
+BoardWindow* switchToShown(int number, Shown until)
+{
+    Forms::switchTo(number);
+    BoardWindow* window = Forms::current();
+    const bool shown = window
+        && (until == Shown::Active ? QTest::qWaitForWindowActive(window) : QTest::qWaitForWindowExposed(window));
+    return shown ? window : nullptr;
+}
+
 WindowTestBench::WindowTestBench() : sound(&recordSound())
 {
     auto hookClock = std::make_unique<PauseHookClock>();

@@ -10,6 +10,8 @@
 
 #include "app/platform/wait_clock.h"
 
+class BoardWindow;
+
 namespace platform {
 class RecordingSound;
 }
@@ -42,6 +44,11 @@ QObject* whenModal(std::function<void(QWidget*)> answer, int timeoutMs = 5000);
 
 // Gives up every watcher still waiting, so none outlives the test that set it.
 void cancelModalWatchers();
+
+// Switches to puzzle `number` as the File menu does and waits until its window is shown
+// (and active, for keyboard tests); null if it never came up.
+enum class Shown { Exposed, Active };
+BoardWindow* switchToShown(int number, Shown until = Shown::Exposed);
 
 // Unloads the puzzle window and lets Qt delete what was unloaded.
 void unloadAll();
