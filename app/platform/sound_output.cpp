@@ -124,27 +124,27 @@ private:
         wake_.notify_one();
     }
 
-    // Opens the device in the one format every sound is converted to; false when there
-    // is no usable device, and then the audio subsystem is let go again.
-    static bool openDevice(const sdl::AudioLibrary& sdl, SDL_AudioDeviceID& device, const SDL_AudioSpec& format)
+    // Opens the device in the one format every sound is converted to; 0 when there is
+    // no usable device, and then the audio subsystem is let go again.
+    static SDL_AudioDeviceID openDevice(const sdl::AudioLibrary& sdl, const SDL_AudioSpec& format)
     {
         // SDL would otherwise take over SIGINT/SIGTERM for the whole program.
         sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return false;
+            return 0;
         // No changes allowed: SDL adapts to the hardware itself, and every sound is
         // converted to `format` before it is queued.
-        device = sdl.OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+        const SDL_AudioDeviceID device = sdl.OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         if (device) {
             sdl.PauseAudioDevice(device, 0);
-            return true;
+            return device;
         }
         // Silent for the whole run. Letting the audio subsystem go at once also ends
         // the device watch of SDL's ALSA driver, which wakes ten times a second and
         // re-reads the ALSA configuration every five: an idle game with no sound card
         // would otherwise never be idle.
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return 0;
     }
 
     void run()
@@ -155,7 +155,6 @@ private:
         // sound server's client libraries and their threads) is a large part of
         // the program's memory, and a game can be read and left without a sound.
         bool tried = false;
-        bool initialised = false;
         const sdl::AudioLibrary* sdl = nullptr;
 
         for (;;) {
@@ -170,7 +169,7 @@ private:
             if (!tried) {
                 tried = true;
                 sdl = sdl::audioLibrary();
-                initialised = sdl && openDevice(*sdl, device, format);
+                device = sdl ? openDevice(*sdl, format) : 0;
             }
             if (!device)
                 continue; // no sound device: stay silent
@@ -198,10 +197,10 @@ private:
 
         if (!sdl)
             return; // never loaded: nothing to release
-        if (device)
+        if (device) {
             sdl->CloseAudioDevice(device);
-        if (initialised)
             sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        }
         // Nothing else in the program uses SDL: release its global state, and
         // the per-thread state it keeps for threads it did not create.
         if (sdl->WasInit(SDL_INIT_EVERYTHING) == 0)
