@@ -217,9 +217,9 @@ QImage resultPicture(bool wellDone, qreal scale)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     }
     // Centred by its ink: the trailing "!" and "..." are narrower than their advance.
-    QPainterPath ink;
-    ink.addText(0, 0, f, heading);
-    const qreal left = size.width() / 2.0 - ink.boundingRect().center().x();
+    QPainterPath outline;
+    outline.addText(0, 0, f, heading);
+    const qreal left = size.width() / 2.0 - outline.boundingRect().center().x();
     drawTextAt(p, left + 1, 66, heading, f, QColor(0xE8, 0xC9, 0xC9));
     drawTextAt(p, left, 65, heading, f, ink::red);
     return img;
