@@ -255,7 +255,6 @@ bool BoardWindow::showResult(const dravik::Verdict& verdict)
 {
     ResultDialog& win = frm_win();
     win.setPicture(verdict.best ? win.img_welldone->pixmap() : win.img_notbad->pixmap());
-    win.lbl_winmessage->setAlignment(Qt::AlignCenter);
     if (!verdict.message.empty())
         win.lbl_winmessage->setText(QString::fromStdString(verdict.message));
     if (!gameSurvives([&win] { win.showModal(); }))

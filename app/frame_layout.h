@@ -37,6 +37,11 @@ inline constexpr int kHandHotY = 9;
 
 inline constexpr Size kSplash{508, 208};
 inline constexpr Size kResultDialog{392, 257};
+// The result pictures' grey frame around their white field, and the dialog's OK button
+// and message on that field under the heading.
+inline constexpr int kResultFrameWidth = 7;
+inline constexpr Rect kResultOk{155, 175, 71, 23};
+inline constexpr Rect kResultMessage{48, 90, 291, 66};
 inline constexpr Size kLogo{136, 98};
 inline constexpr Size kBadge{104, 134};
 

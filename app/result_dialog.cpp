@@ -40,20 +40,24 @@ ResultDialog::ResultDialog(QWidget* owner)
     const QSize size(frame::kResultDialog.width, frame::kResultDialog.height);
     setFixedSize(size);
 
+    const auto rect = [](const frame::Rect& r) { return QRect(r.left, r.top, r.width, r.height); };
     btn_OK = new QPushButton(tr("OK"), this);
     btn_OK->setObjectName(QStringLiteral("btn_OK"));
-    btn_OK->setGeometry(155, 175, 71, 23);
+    btn_OK->setGeometry(rect(frame::kResultOk));
     btn_OK->setDefault(true);
     connect(btn_OK, &QPushButton::clicked, this, &ResultDialog::btn_OK_Click);
 
     lbl_winmessage = new QLabel(QStringLiteral("None"), this);
     lbl_winmessage->setObjectName(QStringLiteral("lbl_winmessage"));
-    lbl_winmessage->setGeometry(48, 90, 291, 66);
+    lbl_winmessage->setGeometry(rect(frame::kResultMessage));
+    // Centred across, starting at the top: a short message sits just under the heading.
+    lbl_winmessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbl_winmessage->setWordWrap(true);
     lbl_winmessage->setTextFormat(Qt::PlainText);
-    QFont font = lbl_winmessage->font();
-    font.setPixelSize(16);  // 12 point at 96 dpi
-    font.setBold(false);
+    // 12 point at 96 dpi. The condensed cut keeps the narrow lines of a classic 12-point
+    // sans: "You've solved the Dediv Ozorav puzzle!" stays on one line, as it should.
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(16);
     lbl_winmessage->setFont(font);
     QPalette palette = lbl_winmessage->palette();
     palette.setColor(QPalette::WindowText, Qt::black);

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -115,7 +116,8 @@ private slots:
     void handCursorIsMonochromeWithBlackFingertip();
     void countersAreDiscsOnClearGround_data();
     void countersAreDiscsOnClearGround();
-    void resultPicturesKeepMessageAreaWhite();
+    void resultPicturesAreHeadingOnWhiteFieldInGreyFrame_data();
+    void resultPicturesAreHeadingOnWhiteFieldInGreyFrame();
     void gifFiles_data();
     void gifFiles();
     void sounds_data();
@@ -289,16 +291,68 @@ void TestArt::countersAreDiscsOnClearGround()
     QCOMPARE(qAlpha(img.pixel(22, 4)), 255);
 }
 
-void TestArt::resultPicturesKeepMessageAreaWhite()
+void TestArt::resultPicturesAreHeadingOnWhiteFieldInGreyFrame_data()
 {
-    for (const QString& name : {QStringLiteral("welldone"), QStringLiteral("notbad")}) {
-        const QImage img = loadResource(name);
-        // The message label and the OK button lie here; the dialog paints its text on white.
-        for (const QRect& r : {QRect(48, 90, 291, 66), QRect(155, 175, 71, 23)})
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x)
-                    QVERIFY2(img.pixel(x, y) == qRgba(255, 255, 255, 255),
-                             qPrintable(QStringLiteral("%1 not white at %2,%3").arg(name).arg(x).arg(y)));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ratio");
+    for (const char* name : {"welldone", "notbad"})
+        for (const int ratio : {1, 2})
+            QTest::addRow("%s@%dx", name, ratio) << QString::fromLatin1(name) << ratio;
+}
+
+// The heading in dark red across the top of a white field in a grey frame, and nothing
+// else: the dialog sets its message and OK button on the white below the heading.
+void TestArt::resultPicturesAreHeadingOnWhiteFieldInGreyFrame()
+{
+    QFETCH(QString, name);
+    QFETCH(int, ratio);
+    const QImage img = loadResource(name, ratio);
+    QCOMPARE(img.size(), qsize(frame::kResultDialog) * ratio);
+    const auto where = [&](const char* what, int x, int y) {
+        return qPrintable(QStringLiteral("%1 %2 at %3,%4").arg(name, QLatin1String(what)).arg(x).arg(y));
+    };
+    const QRect dialog(QPoint(0, 0), qsize(frame::kResultDialog));
+    const int band = frame::kResultFrameWidth;
+    const QRect field = dialog.adjusted(band, band, -band, -band);
+
+    // The frame: opaque grey all round, never white, no colour.
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (field.contains(x / ratio, y / ratio))
+                continue;
+            const QRgb px = img.pixel(x, y);
+            QVERIFY2(qAlpha(px) == 255, where("frame not opaque", x, y));
+            QVERIFY2(std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)}) < 32,
+                     where("frame not grey", x, y));
+            QVERIFY2(qGray(px) < 250, where("frame white", x, y));
+        }
+
+    // The field: white but for the heading, which is dark red, large, centred and above
+    // the message.
+    QRect heading;
+    int red = 0;
+    for (int y = field.top() * ratio; y < (field.bottom() + 1) * ratio; ++y)
+        for (int x = field.left() * ratio; x < (field.right() + 1) * ratio; ++x) {
+            const QRgb px = img.pixel(x, y);
+            if (px == qRgba(255, 255, 255, 255))
+                continue;
+            heading |= QRect(x / ratio, y / ratio, 1, 1);
+            if (qRed(px) > 100 && qRed(px) - qGreen(px) > 60 && qRed(px) - qBlue(px) > 60)
+                ++red;
+        }
+    QVERIFY2(heading.bottom() < frame::kResultMessage.top, qPrintable(QStringLiteral("%1: ink down to %2")
+                                                                          .arg(name).arg(heading.bottom())));
+    QVERIFY(heading.top() > field.top());
+    QVERIFY2(heading.width() > field.width() * 2 / 3, qPrintable(QString::number(heading.width())));
+    QVERIFY(heading.height() >= 28);
+    QVERIFY2(std::abs(heading.center().x() * 2 + 1 - dialog.width()) <= 6, qPrintable(QString::number(heading.center().x())));
+    QVERIFY2(red > heading.width() * heading.height() * ratio * ratio / 5, qPrintable(QString::number(red)));
+
+    // The message label and the OK button lie on the white.
+    for (const auto& place : {frame::kResultMessage, frame::kResultOk}) {
+        const QRect r(place.left, place.top, place.width, place.height);
+        QVERIFY(field.contains(r));
+        QVERIFY(!heading.intersects(r));
     }
 }
 

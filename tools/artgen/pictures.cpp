@@ -42,22 +42,6 @@ void parchmentGround(QPainter& p, const QRectF& r)
     p.fillRect(r, g);
 }
 
-QPainterPath star(QPointF c, qreal outer, qreal inner)
-{
-    QPainterPath path;
-    for (int i = 0; i < 10; ++i) {
-        const qreal r = (i % 2 == 0) ? outer : inner;
-        const qreal a = -M_PI / 2 + i * M_PI / 5;
-        const QPointF pt = c + QPointF(r * std::cos(a), r * std::sin(a));
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
-}
-
 } // namespace
 
 QString puzzleName(int puzzle)
@@ -202,11 +186,13 @@ QImage handCursor(qreal scale)
 
 QImage resultPicture(bool wellDone, qreal scale)
 {
+    // The heading across the top of a white field in a grey frame; the rest of the field
+    // stays white for the dialog's message and OK button.
     const QSize size(frame::kResultDialog.width, frame::kResultDialog.height);
     QImage img = makeCanvas(size, scale);
     QPainter p;
     beginPainter(p, img);
-    // Grey frame: a bevelled band around a white field.
+    // Grey frame: a bevelled band, lit from the top left, sunk around the field.
     QLinearGradient band(0, 0, 0, size.height());
     band.setColorAt(0.0, ink::frameLight);
     band.setColorAt(1.0, ink::frame);
@@ -217,12 +203,12 @@ QImage resultPicture(bool wellDone, qreal scale)
     p.setPen(QPen(QColor(255, 255, 255, 150), 1));
     p.drawLine(QPointF(1.5, 1.5), QPointF(size.width() - 2, 1.5));
     p.drawLine(QPointF(1.5, 1.5), QPointF(1.5, size.height() - 2));
-    const QRectF field(7, 7, size.width() - 14, size.height() - 14);
+    const QRectF field = QRectF(0, 0, size.width(), size.height())
+                              .adjusted(frame::kResultFrameWidth, frame::kResultFrameWidth,
+                                        -frame::kResultFrameWidth, -frame::kResultFrameWidth);
     p.fillRect(field, Qt::white);
     p.setPen(QPen(ink::frameDark, 1));
     p.drawRect(field.adjusted(-0.5, -0.5, 0.5, 0.5));
-    p.setPen(QPen(ink::frameLight, 1));
-    p.drawRect(field.adjusted(3.5, 3.5, -3.5, -3.5));
 
     const QString heading = wellDone ? QStringLiteral("WELL DONE!") : QStringLiteral("NOT BAD...");
     QFont f = font(Face::Serif, 42, true);
@@ -230,25 +216,12 @@ QImage resultPicture(bool wellDone, qreal scale)
     while (textWidth(f, heading) > 330) {
         f.setPointSizeF(f.pointSizeF() - 0.5);
     }
-    drawTextCentred(p, 196 + 1, 66, heading, f, QColor(0xE8, 0xC9, 0xC9));
-    drawTextCentred(p, 196, 65, heading, f, ink::red);
-    drawOrnamentRule(p, 86, 306, 79, ink::bronze);
-
-    // Five stars: all gold for the best result, three for the second best.
-    const int lit = wellDone ? 5 : 3;
-    for (int i = 0; i < 5; ++i) {
-        const QPointF c(196 + (i - 2) * 20, 223);
-        p.setPen(QPen(i < lit ? ink::bronzeDark : ink::frameLight, 0.8));
-        if (i < lit) {
-            QLinearGradient g(c.x(), c.y() - 7, c.x(), c.y() + 7);
-            g.setColorAt(0.0, ink::bronzeLight);
-            g.setColorAt(1.0, ink::bronze);
-            p.setBrush(g);
-        } else {
-            p.setBrush(QColor(0xF1, 0xEE, 0xE8));
-        }
-        p.drawPath(star(c, 7.5, 3.2));
-    }
+    // Centred by its ink: the trailing "!" and "..." are narrower than their advance.
+    QPainterPath outline;
+    outline.addText(0, 0, f, heading);
+    const qreal left = size.width() / 2.0 - outline.boundingRect().center().x();
+    drawTextAt(p, left + 1, 66, heading, f, QColor(0xE8, 0xC9, 0xC9));
+    drawTextAt(p, left, 65, heading, f, ink::red);
     return img;
 }
 
