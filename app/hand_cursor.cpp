@@ -4,22 +4,22 @@
 #include "assets/dravik_art.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 
 namespace {
-QCursor makeHandCursor()
+// Qt's Wayland plugin shows only colour cursors: a bitmap one is invisible there.
+bool drawsOnlyColourCursors(const QString& platformName)
 {
-    // From a ratio of 1.5 on the double-size hand is the nearer to the size the pointer
-    // should have. A bitmap cursor goes to the display pixel for pixel, hot spot included
-    // (the toolkit scales neither), so the double-size one takes its hot spot in its own
-    // pixels.
-    const int factor = dravik::art::screenRatio() >= 1.5 ? 2 : 1;
-    const QString name = QStringLiteral("hand_cursor");
-    const QImage art = QImage(factor == 2 ? dravik::art::path2x(name) : dravik::art::path(name))
-                           .convertToFormat(QImage::Format_ARGB32);
-    if (art.isNull())
-        return QCursor(Qt::PointingHandCursor);
-    // A true two-colour cursor: bitmap bit = black, mask bit = opaque.
+    return platformName.startsWith(QLatin1String("wayland"));
+}
+
+// A true two-colour cursor: bitmap bit = black, mask bit = opaque. A bitmap cursor goes
+// to the display pixel for pixel, hot spot included (the toolkit scales neither), so the
+// double-size one takes its hot spot in its own pixels.
+QCursor bitmapCursor(const QImage& art, int factor)
+{
     // QBitmap takes black as a set bit.
     QImage bits(art.size(), QImage::Format_RGB32);
     QImage mask(art.size(), QImage::Format_RGB32);
@@ -41,10 +41,41 @@ QCursor makeHandCursor()
     maskBitmap.setDevicePixelRatio(1.0);
     return QCursor(bitmap, maskBitmap, frame::kHandHotX * factor, frame::kHandHotY * factor);
 }
+
+// The same two colours as the bitmap, as an ARGB picture. Its hot spot is in logical
+// pixels; the double-size art carries its ratio, so the compositor gets it sharp.
+QCursor colourCursor(const QImage& art, int factor)
+{
+    QImage colour(art.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < art.width(); ++x) {
+            const QRgb p = art.pixel(x, y);
+            colour.setPixel(x, y, qAlpha(p) < 128 ? qRgba(0, 0, 0, 0)
+                                  : qGray(p) < 128 ? qRgba(0, 0, 0, 255)
+                                                   : qRgba(255, 255, 255, 255));
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(colour);
+    pixmap.setDevicePixelRatio(factor);
+    return QCursor(pixmap, frame::kHandHotX, frame::kHandHotY);
+}
 } // namespace
+
+QCursor makeHandCursor(const QString& platformName, qreal screenRatio)
+{
+    // From a ratio of 1.5 on the double-size hand is the nearer to the size the pointer
+    // should have.
+    const int factor = screenRatio >= 1.5 ? 2 : 1;
+    const QString name = QStringLiteral("hand_cursor");
+    const QImage art = QImage(factor == 2 ? dravik::art::path2x(name) : dravik::art::path(name))
+                           .convertToFormat(QImage::Format_ARGB32);
+    if (art.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    return drawsOnlyColourCursors(platformName) ? colourCursor(art, factor) : bitmapCursor(art, factor);
+}
 
 const QCursor& handCursor()
 {
-    static const QCursor cursor = makeHandCursor();
+    static const QCursor cursor = makeHandCursor(QGuiApplication::platformName(), dravik::art::screenRatio());
     return cursor;
 }
