@@ -24,6 +24,7 @@ QPoint centredCorner(const QRect& whole, QSize size)
 // has framed it and told its frame's size (_NET_FRAME_EXTENTS), and the window is moved
 // so that the framed whole is centred. Without a frame nothing moves.
 class FrameCentring : public QObject {
+    Q_OBJECT
 public:
     explicit FrameCentring(QWidget* window) : QObject(window), m_window(window) { window->installEventFilter(this); }
 
@@ -79,3 +80,5 @@ void centreOnScreen(QWidget* window, QSize size)
         centring = new FrameCentring(window);
     centring->await(size);
 }
+
+#include "screen_centre.moc"

@@ -14,7 +14,7 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev
   fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils openbox
   desktop-file-utils appstream man-db dpkg-dev
 )
 

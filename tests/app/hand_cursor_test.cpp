@@ -37,8 +37,8 @@ void HandCursorTest::kindPerPlatform()
     const int factor = ratio >= 1.5 ? 2 : 1;
     const QPoint tip(frame::kHandHotX * factor, frame::kHandHotY * factor);  // in the art's own pixels
     if (colour) {
-        QVERIFY(cursor.bitmap().isNull());
         const QPixmap pixmap = cursor.pixmap();
+        QVERIFY(!pixmap.isNull());
         QCOMPARE(pixmap.size(), QSize(frame::kHandSide * factor, frame::kHandSide * factor));
         QCOMPARE(pixmap.devicePixelRatio(), qreal(factor));
         // The hot spot in logical pixels: the fingertip at any ratio.
