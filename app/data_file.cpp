@@ -4,6 +4,7 @@
 #include "app/platform/settings_file.h"
 #include "app/program_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace DataFile {
@@ -20,12 +22,24 @@ constexpr char kSection[] = "NumberOfTries";
 constexpr char kKey[] = "Tries";
 constexpr std::size_t kReadBuffer = 50;
 
+// The player's data folder (~/.local/share/dravik-puzzles). Without HOME, Qt would build
+// it on "/" ("//.local/share/..."); the home folder on record for the player is meant.
+QString userFolder()
+{
+    if (qEnvironmentVariableIsEmpty("HOME") && !QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"))) {
+        const passwd* player = ::getpwuid(::getuid());
+        if (!player || !player->pw_dir || player->pw_dir[0] != '/')
+            return {};
+        return QDir::cleanPath(QFile::decodeName(player->pw_dir) + QStringLiteral("/.local/share/")
+                               + QCoreApplication::applicationName());
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 std::string path()
 {
-    const QString folder = programFolder();
-    const bool writable = ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
-    return QFile::encodeName(chooseLocation(
-                                 folder, writable, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)))
+    const bool installed = programIsInstalled();
+    return QFile::encodeName(chooseLocation(programFolder(), installed, installed ? userFolder() : QString()))
         .toStdString();
 }
 
@@ -50,11 +64,13 @@ void copyOnce(const QString& from, const QString& to)
 }
 } // namespace
 
-QString chooseLocation(const QString& programFolder, bool programFolderWritable, const QString& userFolder)
+QString chooseLocation(const QString& programFolder, bool installed, const QString& userFolder)
 {
     const QString shipped = programFolder + QStringLiteral("/data.ini");
-    if (programFolderWritable || userFolder.isEmpty())
+    if (!installed)
         return shipped;
+    if (userFolder.isEmpty())
+        return {};
     const QString own = userFolder + QStringLiteral("/data.ini");
     if (!QFileInfo::exists(own) && QDir().mkpath(userFolder))
         copyOnce(shipped, own);
@@ -64,6 +80,8 @@ QString chooseLocation(const QString& programFolder, bool programFolderWritable,
 std::optional<std::string> readTries(QWidget* parent)
 {
     const std::string file = path();
+    if (file.empty())
+        return std::nullopt;  // nowhere to keep a count: this session's own
     switch (platform::probeFile(file)) {
     case platform::Probe::NotFound: {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Dravik"),
@@ -82,12 +100,18 @@ std::optional<std::string> readTries(QWidget* parent)
 bool updateTries(const std::function<std::optional<std::string>(const std::optional<std::string>&)>& next)
 {
     const std::string file = path();
-    const platform::Update result = platform::updateProfileString(file, kSection, kKey, next);
+    const platform::Update result = file.empty() ? platform::Update::Failed
+                                                 : platform::updateProfileString(file, kSection, kKey, next);
     if (result == platform::Update::Written || result == platform::Update::Unchanged)
         return true;
     static bool told = false;
     if (!told) {
         told = true;
+        if (file.empty()) {
+            std::fprintf(stderr, "dravik-puzzles: the Raceway count cannot be stored: the player has no home folder; "
+                                 "it is kept until the game ends\n");
+            return false;
+        }
         const char* why = result == platform::Update::NotPermitted ? "it may not be written"
             : result == platform::Update::Unreadable                ? "it is not an ordinary readable text file"
                                                                     : "it could not be written";

@@ -9,10 +9,11 @@ class QWidget;
 
 namespace DataFile {
 
-// Where data.ini is kept: beside the program while the player may write there (the
-// portable folder a build makes), otherwise in `userFolder`, the player's data folder of
-// an installed game, begun there from the shipped copy on first use.
-QString chooseLocation(const QString& programFolder, bool programFolderWritable, const QString& userFolder);
+// Where data.ini is kept: beside the program in the portable folder a build makes; for
+// an installed game, whose folder is never written (not even by root), in `userFolder`,
+// the player's data folder, begun there from the shipped copy on first use. Empty when
+// the game is installed and the player has no data folder.
+QString chooseLocation(const QString& programFolder, bool installed, const QString& userFolder);
 
 // The count as stored, or nothing when the file could not be opened. A missing file
 // is reported to the player with "data file missing" first.

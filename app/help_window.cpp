@@ -255,7 +255,10 @@ QString HelpWindow::ReadHelpFile(const QString& path)
     Fd f{::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (f.fd < 0 && errno == ENOENT) {
         // A missing file is left behind empty, as if it had been shipped so. In a
-        // missing folder this fails, and the box stays empty all the same.
+        // missing folder this fails, and the box stays empty all the same. An installed
+        // game's folder is the system's, never written.
+        if (programIsInstalled())
+            return {};
         const int created = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (created >= 0)
             ::close(created);

@@ -3,6 +3,7 @@
 #include "app/platform/file_bytes.h"
 #include "app/platform/sound_output.h"
 #include "app/platform/wait_clock.h"
+#include "app/program_folder.h"
 
 #include <cerrno>
 #include <cmath>
@@ -70,7 +71,10 @@ bool ReadTextFile(const std::string& path, std::string& text)
     case platform::ReadResult::Ok:
         break;
     case platform::ReadResult::Missing: {
-        // Leave an empty file behind; its folder must exist.
+        // Leave an empty file behind; its folder must exist. An installed game's folder
+        // is the system's, never written.
+        if (programIsInstalled())
+            return true;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return false;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <climits>
 #include <unistd.h>
@@ -14,13 +15,32 @@ QString& overriddenFolder()
     return folder;
 }
 
+// The installed data folder as seen from the installed program file's folder
+// (/usr/games -> ../share/games/dravik-puzzles), set when the build is configured. A
+// build folder has nothing at that place, so it stays the program folder.
+QString installedDataFolder()
+{
+    static const QString folder = [] {
+        const QString candidate = QCoreApplication::applicationDirPath()
+            + QStringLiteral("/" DRAVIK_INSTALLED_DATA_FROM_PROGRAM);
+        return QFileInfo(candidate).isDir() ? QFileInfo(candidate).canonicalFilePath() : QString();
+    }();
+    return folder;
+}
+
 } // namespace
 
 QString programFolder()
 {
     if (!overriddenFolder().isEmpty())
         return overriddenFolder();
-    return QCoreApplication::applicationDirPath();
+    const QString installed = installedDataFolder();
+    return installed.isEmpty() ? QCoreApplication::applicationDirPath() : installed;
+}
+
+bool programIsInstalled()
+{
+    return overriddenFolder().isEmpty() && !installedDataFolder().isEmpty();
 }
 
 void setProgramFolder(const QString& folder)

@@ -2,11 +2,16 @@
 
 #include <QString>
 
-// The folder that holds the program file and the files read beside it.
+// The folder that holds the files the game reads: the program file's own folder, or,
+// for an installed game, the data folder installed with it.
 QString programFolder();
 
+// Whether the game runs as installed by a package: its files lie in the installed data
+// folder, which is not the player's to write. The portable folder a build makes is not.
+bool programIsInstalled();
+
 // Points programFolder() elsewhere (tests); an empty folder restores the
-// program file's own folder.
+// program file's own folder. A folder set here is never taken as installed.
 void setProgramFolder(const QString& folder);
 
 // programFolder() joined with `relative` (written with "/" between folders)

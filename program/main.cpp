@@ -4,6 +4,7 @@
 #include "app/platform/session_bus.h"
 #include "app/platform/sound_output.h"
 #include "app/start.h"
+#include "program/command_line.h"
 #include "program/puzzle_list.h"
 
 #include <QApplication>
@@ -41,6 +42,15 @@ int main(int argc, char* argv[])
     // below them hands each one back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
+    switch (readCommandLine(argc, argv)) {
+    case CommandLine::Play:
+        break;
+    case CommandLine::Help:
+    case CommandLine::Version:
+        return 0;
+    case CommandLine::Refused:
+        return 2;
+    }
     platform::avoidSessionBusAutolaunch();
     const QtMessageHandler previous = qInstallMessageHandler(reportMissingDisplay);
     QApplication app(argc, argv);

@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and then plays the game or runs the tests.
 #   tools/dev.sh play   build and start the game
 #   tools/dev.sh test   build and run every test headless, then again under AddressSanitizer
-#   tools/dev.sh package  build a release and make the .deb (build-release/dravik-puzzles_*.deb)
+#   tools/dev.sh package  build the Debian package with debhelper and check it with lintian
+#                         (build-deb/dravik-puzzles_*.deb)
 set -euo pipefail
 
 mode=${1:-play}
@@ -13,9 +14,12 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev
   fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils openbox
   desktop-file-utils appstream man-db dpkg-dev
 )
+
+# The package step builds with debhelper (debian/) and judges the result with lintian.
+if [ "$mode" = package ]; then packages+=(debhelper lintian); fi
 
 bash tools/install-missing.sh "${packages[@]}"
 
@@ -42,9 +46,16 @@ case "$mode" in
       ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
   package)
-    build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    (cd build-release && cpack -G DEB)
-    ls build-release/*.deb
+    # dpkg-buildpackage builds inside its source tree and leaves the packages beside it:
+    # it gets a copy of the sources in build-deb/, so the worktree and its build folders
+    # stay as they are, and everything it makes stays in build-deb/.
+    rm -rf build-deb
+    mkdir -p build-deb/source
+    tar -C "$here" --exclude=./.git --exclude='./build*' --exclude='./obj-*' -cf - . | tar -C build-deb/source -xf -
+    (cd build-deb/source && dpkg-buildpackage -b -us -uc -j"$jobs")
+    rm -rf build-deb/source
+    lintian --pedantic -I --fail-on error,warning build-deb/*.changes
+    ls build-deb/*.deb
     ;;
   *)
     echo "usage: $0 play|test|package" >&2

@@ -1,5 +1,5 @@
-// Where data.ini lives: beside the program when the player may write there, otherwise in
-// the player's own data folder, begun from the shipped copy.
+// Where data.ini lives: beside the program in the portable folder; for an installed game
+// in the player's own data folder, begun from the shipped copy, never beside the program.
 #include "app/data_file.h"
 
 #include <QDir>
@@ -33,26 +33,33 @@ private slots:
 
 void DataFileTest::location_data()
 {
-    QTest::addColumn<bool>("writable");
-    QTest::addColumn<QByteArray>("shipped");  // "<missing>": none
-    QTest::addColumn<QByteArray>("own");      // the player's copy before; "<missing>": none
-    QTest::addColumn<bool>("besideTheProgram");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("programWritable");  // root may write an installed folder too
+    QTest::addColumn<QByteArray>("shipped");     // "<missing>": none
+    QTest::addColumn<QByteArray>("own");         // the player's copy before; "<missing>": none
+    QTest::addColumn<bool>("hasUserFolder");
+    QTest::addColumn<QString>("chosen");         // "program", "user" or "" (nowhere)
     QTest::addColumn<QByteArray>("ownAfter");
     const QByteArray fresh("[NumberOfTries]\nTries=0\n");
     const QByteArray played("[NumberOfTries]\nTries=5\n");
-    QTest::newRow("portable folder") << true << fresh << QByteArray("<missing>") << true << QByteArray("<missing>");
-    QTest::newRow("installed, first start") << false << fresh << QByteArray("<missing>") << false << fresh;
-    QTest::newRow("installed, count kept") << false << fresh << played << false << played;
-    QTest::newRow("installed, nothing shipped") << false << QByteArray("<missing>") << QByteArray("<missing>") << false
-                                                << QByteArray("<missing>");
+    const QByteArray none("<missing>");
+    QTest::newRow("portable folder") << false << true << fresh << none << true << "program" << none;
+    QTest::newRow("portable folder, read-only") << false << false << fresh << none << true << "program" << none;
+    QTest::newRow("installed, first start") << true << false << fresh << none << true << "user" << fresh;
+    QTest::newRow("installed, played as root") << true << true << fresh << none << true << "user" << fresh;
+    QTest::newRow("installed, count kept") << true << false << fresh << played << true << "user" << played;
+    QTest::newRow("installed, nothing shipped") << true << false << none << none << true << "user" << none;
+    QTest::newRow("installed, no home folder") << true << true << fresh << none << false << "" << none;
 }
 
 void DataFileTest::location()
 {
-    QFETCH(bool, writable);
+    QFETCH(bool, installed);
+    QFETCH(bool, programWritable);
     QFETCH(QByteArray, shipped);
     QFETCH(QByteArray, own);
-    QFETCH(bool, besideTheProgram);
+    QFETCH(bool, hasUserFolder);
+    QFETCH(QString, chosen);
     QFETCH(QByteArray, ownAfter);
     QTemporaryDir program, home;
     const QString user = home.filePath(QStringLiteral("share/dravik-puzzles"));
@@ -62,10 +69,20 @@ void DataFileTest::location()
         QVERIFY(QDir().mkpath(user));
         write(user + QStringLiteral("/data.ini"), own);
     }
-    const QString chosen = DataFile::chooseLocation(program.path(), writable, user);
-    QCOMPARE(chosen, besideTheProgram ? program.filePath(QStringLiteral("data.ini")) : user + QStringLiteral("/data.ini"));
+    if (!programWritable)
+        QVERIFY(QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const QStringList before = QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString location = DataFile::chooseLocation(program.path(), installed, hasUserFolder ? user : QString());
+    QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString expected = chosen == "program" ? program.filePath(QStringLiteral("data.ini"))
+        : chosen == "user"                       ? user + QStringLiteral("/data.ini")
+                                                 : QString();
+    QCOMPARE(location, expected);
     QCOMPARE(read(user + QStringLiteral("/data.ini")), ownAfter);
     QCOMPARE(QDir(user).entryList(QDir::Files | QDir::Hidden).size(), ownAfter == "<missing>" ? 0 : 1);
+    // The program folder is left as it was.
+    QCOMPARE(QDir(program.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QCOMPARE(read(program.filePath(QStringLiteral("data.ini"))), shipped);
 }
 
 QTEST_GUILESS_MAIN(DataFileTest)

@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
@@ -123,6 +125,8 @@ private slots:
     void sounds_data();
     void sounds();
     void windowIconFile();
+    void scalableIconDrawsLikeThePngs_data();
+    void scalableIconDrawsLikeThePngs();
     void dataIniAndTexts();
     void dataIniIsWrittenOnlyWhenMissing();
     void pageSourcesThatFailTheBuild_data();
@@ -439,6 +443,48 @@ void TestArt::windowIconFile()
     }
     QVERIFY(sides.contains(16));
     QVERIFY(sides.contains(32));
+}
+
+void TestArt::scalableIconDrawsLikeThePngs_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("256") << 256;
+    QTest::newRow("64") << 64;
+}
+
+// The desktop draws the SVG where it has no PNG of the size: it must be the same emblem,
+// every gradient kept (a gradient lost on export comes out black).
+void TestArt::scalableIconDrawsLikeThePngs()
+{
+    QFETCH(int, side);
+    const QString icons = QStringLiteral(DRAVIK_TEST_ICON_DIR);
+    const QString id = QStringLiteral(DRAVIK_TEST_APP_ID);
+    QSvgRenderer svg(QStringLiteral("%1/scalable/apps/%2.svg").arg(icons, id));
+    QVERIFY(svg.isValid());
+    const QImage png = QImage(QStringLiteral("%1/%2x%2/apps/%3.png").arg(icons).arg(side).arg(id))
+                           .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(png.size(), QSize(side, side));
+    QImage drawn(side, side, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter p(&drawn);
+        svg.render(&p, QRectF(0, 0, side, side));
+    }
+    double sum = 0;
+    int darkened = 0;  // pixels far darker in the SVG than in the PNG
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = png.pixel(x, y);
+            for (const int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)})
+                sum += double(d) * d;
+            if (qGray(b) - qGray(a) > 64)
+                ++darkened;
+        }
+    }
+    const double rmse = std::sqrt(sum / (4.0 * side * side)) / 255.0;
+    QVERIFY2(rmse < 0.02, qPrintable(QStringLiteral("RMSE %1").arg(rmse)));
+    QVERIFY2(darkened < side * side / 500, qPrintable(QStringLiteral("%1 pixels darkened").arg(darkened)));
 }
 
 void TestArt::dataIniAndTexts()

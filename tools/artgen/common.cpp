@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QStringList>
 #include <cmath>
@@ -249,9 +250,16 @@ void drawEmblem(QPainter& p, QPointF at, qreal side, bool simplified)
     QLinearGradient rim(0, 5, 0, 59);
     rim.setColorAt(0.0, ink::bronzeLight);
     rim.setColorAt(1.0, ink::bronze);
-    p.setPen(QPen(QBrush(rim), 2.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(plate.adjusted(4, 4, -4, -4), 8.5, 8.5);
+    // The rim is filled as the outline of its stroke rather than stroked with a gradient
+    // pen: the same pixels, and an SVG export keeps the gradient (SVG writers lose it
+    // on a pen).
+    QPainterPath rimLine;
+    rimLine.addRoundedRect(plate.adjusted(4, 4, -4, -4), 8.5, 8.5);
+    QPainterPathStroker stroker;
+    stroker.setWidth(2.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rim);
+    p.drawPath(stroker.createStroke(rimLine));
 
     QPainterPath d;
     d.addText(0, 0, font(Face::Serif, 44, true), QStringLiteral("D"));

@@ -106,9 +106,11 @@ private slots:
             QCOMPARE(w.minimumSize(), w.maximumSize());
             QVERIFY(w.isModal());
 
+            // Centred as a whole window, its frame included (this platform adds one).
             const QRect screen = w.screen()->geometry();
-            QCOMPARE(w.pos(), QPoint(screen.x() + (screen.width() - w.width()) / 2,
-                                     screen.y() + (screen.height() - w.height()) / 2));
+            const QRect whole = w.frameGeometry();
+            QCOMPARE(whole.topLeft(), QPoint(screen.x() + (screen.width() - whole.width()) / 2,
+                                             screen.y() + (screen.height() - whole.height()) / 2));
 
             // Every control lies inside the client area, the text box with a margin.
             for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
