@@ -64,13 +64,13 @@ ResultDialog::ResultDialog(QWidget* owner)
     img_welldone->setObjectName(QStringLiteral("img_welldone"));
     img_welldone->setPixmap(dravik::art::pixmap(u"welldone"));
     img_welldone->setAccessibleName(tr("Well done!"));
-    img_welldone->setAccessibleDescription(tr("Five gold stars of five"));
+    img_welldone->setAccessibleDescription(tr("The heading WELL DONE! in large red capitals"));
     img_welldone->hide();
     img_notbad = new QLabel(this);
     img_notbad->setObjectName(QStringLiteral("img_notbad"));
     img_notbad->setPixmap(dravik::art::pixmap(u"notbad"));
     img_notbad->setAccessibleName(tr("Not bad..."));
-    img_notbad->setAccessibleDescription(tr("Three gold stars of five"));
+    img_notbad->setAccessibleDescription(tr("The heading NOT BAD... in large red capitals"));
     img_notbad->hide();
 
     // The picture is painted by the dialog itself; this stands in for it in the tree.

@@ -30,7 +30,7 @@ protected:
 private:
     void Form_Activate();
     QPixmap m_picture;
-    // What the picture shows, for a screen reader: its heading and its stars.
+    // What the picture shows, for a screen reader.
     QWidget* m_pictureWords = nullptr;
 };
 

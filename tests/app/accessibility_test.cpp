@@ -346,11 +346,11 @@ private slots:
     {
         QTest::addColumn<int>("moves");
         QTest::addColumn<QString>("heading");
-        QTest::addColumn<QString>("stars");
+        QTest::addColumn<QString>("pictured");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not bad") << 3 << "Not bad..." << "Three gold stars of five"
+        QTest::newRow("not bad") << 3 << "Not bad..." << "The heading NOT BAD... in large red capitals"
                                  << "...but you did not solve the puzzle in the fewest number of moves.";
-        QTest::newRow("well done") << 27 << "Well done!" << "Five gold stars of five"
+        QTest::newRow("well done") << 27 << "Well done!" << "The heading WELL DONE! in large red capitals"
                                    << "You solved the puzzle in the fewest possible moves!";
     }
 
@@ -358,7 +358,7 @@ private slots:
     {
         QFETCH(int, moves);
         QFETCH(QString, heading);
-        QFETCH(QString, stars);
+        QFETCH(QString, pictured);
         QFETCH(QString, message);
         auto* window = static_cast<CountersWindow*>(open(2));
         window->setPosition({8, 1, 0, 7, 6, 5, 4, 3, 2}, std::int16_t(moves));
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(described, message);
         QCOMPARE(label, described);
         QCOMPARE(pictureName, heading);
-        QCOMPARE(pictureWords, stars);
+        QCOMPARE(pictureWords, pictured);
         // Also spoken as it comes up.
         QCOMPARE(said.size(), 1);
         QCOMPARE(said.at(0).at(0).toString(), heading + " " + message);
