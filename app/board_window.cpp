@@ -1,5 +1,6 @@
 #include "app/board_window.h"
 
+#include "app/announcer.h"
 #include "app/click_picture.h"
 #include "app/forms.h"
 #include "app/help_window.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 
 #include <future>
 #include <system_error>
@@ -91,6 +93,10 @@ BoardWindow::BoardWindow(int puzzleNumber, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(m_frame.formName));
     setWindowTitle(QString::fromLatin1(kTitleLine));
+    // The title bar is the same in every window; a screen reader names the puzzle.
+    setAccessibleName(tr("%1 - %2").arg(QString::fromLatin1(m_frame.puzzleName), QString::fromLatin1(kTitleLine)));
+    auto* rulesKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(rulesKey, &QShortcut::activated, this, &BoardWindow::showRules);
 }
 
 BoardWindow::~BoardWindow() = default;
@@ -257,6 +263,7 @@ bool BoardWindow::showResult(const dravik::Verdict& verdict)
     win.setPicture(verdict.best ? win.img_welldone->pixmap() : win.img_notbad->pixmap());
     if (!verdict.message.empty())
         win.lbl_winmessage->setText(QString::fromStdString(verdict.message));
+    announce(tr("%1 %2").arg(win.accessibleName(), win.lbl_winmessage->text()));
     if (!gameSurvives([&win] { win.showModal(); }))
         return false;
     if (m_frame.tracksGameOver)
@@ -272,6 +279,19 @@ void BoardWindow::mnu_new_Click()
 void BoardWindow::mnu_about_Click()
 {
     HelpWindow::showModal(this);
+}
+
+void BoardWindow::showRules()
+{
+    HelpWindow::showModal(this, HelpWindow::View::Rules);
+}
+
+void BoardWindow::announce(const QString& text)
+{
+    if (!m_announcer)
+        m_announcer = new Announcer(this);
+    m_announcer->say(text);
+    emit announced(text);
 }
 
 void BoardWindow::mnu_exit_Click()

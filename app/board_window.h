@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+class Announcer;
 class QAction;
 class QMenu;
 
@@ -47,6 +48,11 @@ public:
     // not judged. For checks from outside (tests, the random-play run).
     virtual QString boardMismatch() const { return {}; }
 
+    // Tells a screen reader what the board cannot show by itself (a wrong answer, a
+    // result, a refused move); spoken once, nothing changes on screen. Then emits
+    // `announced`.
+    void announce(const QString& text);
+
     ClickPicture* img_instruct = nullptr;
     ClickPicture* img_arrowleft = nullptr;
     ClickPicture* img_arrowright = nullptr;
@@ -63,6 +69,9 @@ public:
 
     void img_arrowright_DragDrop();
     void img_arrowleft_DragDrop();
+
+signals:
+    void announced(const QString& text);
 
 protected:
     enum class PageTurn { Fresh, Forward, Back };
@@ -117,6 +126,8 @@ private:
     void mnu_new_Click();
     void mnu_about_Click();
     void mnu_exit_Click();
+    // F1: the help window in its rules view, without a menu entry of its own.
+    void showRules();
 
     QList<QWidget*> tabStops() const;
 
@@ -124,6 +135,7 @@ private:
     // The board piece Tab last left, so Tab returns to it.
     QPointer<ClickPicture> m_lastBoardPiece;
     QWidget* m_face = nullptr;
+    Announcer* m_announcer = nullptr;
     bool m_unloaded = false;
     bool m_boardLocked = false;
     // Raised by every new game; a waiting step that finds it changed has been overtaken.

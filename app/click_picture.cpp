@@ -16,6 +16,20 @@
 namespace {
 
 bool g_focusMarkShown = false;
+bool g_clickByKeyboard = false;
+
+// Marks the click being delivered as a keyboard one or not, and restores the outer
+// click's mark afterwards: a handler that waits may see a mouse click of its own.
+class ClickSource {
+public:
+    explicit ClickSource(bool byKeyboard) : m_outer(g_clickByKeyboard) { g_clickByKeyboard = byKeyboard; }
+    ~ClickSource() { g_clickByKeyboard = m_outer; }
+    ClickSource(const ClickSource&) = delete;
+    ClickSource& operator=(const ClickSource&) = delete;
+
+private:
+    bool m_outer;
+};
 
 // Screen readers see a clickable picture as a button they can press; the page picture
 // stays a graphic.
@@ -24,6 +38,12 @@ public:
     explicit ClickPictureAccessible(ClickPicture* picture)
         : QAccessibleWidget(picture, takesClicks(picture) ? QAccessible::Button : QAccessible::Graphic)
     {
+    }
+
+    // Asked each time: the interface may be made before the picture has its group.
+    QAccessible::Role role() const override
+    {
+        return takesClicks(picture()) ? QAccessible::Button : QAccessible::Graphic;
     }
 
     QStringList actionNames() const override
@@ -132,8 +152,26 @@ void ClickPicture::changeEvent(QEvent* event)
 
 void ClickPicture::activate()
 {
-    if (m_clickable && isEnabled() && isVisible())
+    if (m_clickable && isEnabled() && isVisible()) {
+        const ClickSource source(true);
         emit clicked();  // may unload the window: touch nothing after this
+    }
+}
+
+bool ClickPicture::clickByKeyboard()
+{
+    return g_clickByKeyboard;
+}
+
+void ClickPicture::describePiece(const QString& where, const QString& state)
+{
+    // Qt sends a change for every set, even of the same text; a screen reader would
+    // hear every piece of the board after each move.
+    const QString name = tr("%1: %2").arg(where, state);
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    if (accessibleDescription() != state)
+        setAccessibleDescription(state);
 }
 
 void ClickPicture::mousePressEvent(QMouseEvent* event)
@@ -151,8 +189,10 @@ void ClickPicture::mouseReleaseEvent(QMouseEvent* event)
     const bool wasPressed = m_pressed;
     m_pressed = false;
     event->accept();
-    if (wasPressed && m_clickable && rect().contains(event->position().toPoint()))
+    if (wasPressed && m_clickable && rect().contains(event->position().toPoint())) {
+        const ClickSource source(false);
         emit clicked();  // may unload the window: touch nothing after this
+    }
 }
 
 void ClickPicture::keyPressEvent(QKeyEvent* event)
@@ -197,13 +237,15 @@ void ClickPicture::keyPressEvent(QKeyEvent* event)
 bool ClickPicture::moveFocus(int key)
 {
     QWidget* face = parentWidget();
-    if (!face)
+    if (!face || m_group == Group::None)
         return false;
     const QPoint from = geometry().center();
     ClickPicture* best = nullptr;
     long bestScore = 0;
     for (ClickPicture* other : face->findChildren<ClickPicture*>(Qt::FindDirectChildrenOnly)) {
-        if (other == this || other->m_group == Group::None || !other->isVisible() || !other->isEnabled())
+        // The arrow keys stay within the group: off the board's edge they stop, and Tab
+        // is the way to the page arrows.
+        if (other == this || other->m_group != m_group || !other->isVisible() || !other->isEnabled())
             continue;
         const QPoint d = other->geometry().center() - from;
         int along = 0, across = 0;

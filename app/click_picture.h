@@ -7,9 +7,10 @@
 // never becomes a click here. A disabled picture shows no hand and takes no click.
 //
 // The keyboard adds to the mouse: the arrow keys move the focus to the nearest picture
-// of the same face in that direction, Space or Enter is the click, and Tab moves
-// between the groups (the board, the page arrows) as the window arranges. The focus
-// mark shows only while the keyboard is in use; a press of the mouse hides it again.
+// of the same group in that direction (they never leave the board for the page arrows),
+// Space or Enter is the click, and Tab moves between the groups (the board, the page
+// arrows) as the window arranges. The focus mark shows only while the keyboard is in
+// use; a press of the mouse hides it again.
 class ClickPicture : public QLabel {
     Q_OBJECT
 public:
@@ -35,6 +36,15 @@ public:
     // The click a key or an assistive tool gives: the same as a mouse click, and
     // ignored where a mouse click would be.
     void activate();
+    // True while the click being handled came through activate() rather than the mouse,
+    // so a handler can keep the player on the keyboard (Raceway's answer box).
+    static bool clickByKeyboard();
+
+    // What a screen reader says of the piece, in the one form every board uses: the
+    // name "<where>: <state>" and the state alone as the description ("Row 1, column 2:
+    // X" and "X"). Only what changed is sent on, so a move tells about the pieces it
+    // moved and no others.
+    void describePiece(const QString& where, const QString& state);
 
 signals:
     void clicked();

@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextOption>
 
 #include <algorithm>
@@ -80,9 +81,10 @@ struct Fd {
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* owner)
+HelpWindow::HelpWindow(QWidget* owner, View opening)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+                         | Qt::WindowCloseButtonHint),
+      m_opening(opening)
 {
     setObjectName(QStringLiteral("frm_help"));
     setWindowTitle(QStringLiteral("About %1").arg(QString::fromLatin1(kTitleLine)));
@@ -105,16 +107,22 @@ HelpWindow::HelpWindow(QWidget* owner)
     img_help2 = new QLabel(this);
     img_help2->setObjectName(QStringLiteral("img_help2"));
     img_help2->setPixmap(dravik::art::pixmap(u"badge"));
+    img_help2->setAccessibleName(tr("Puzzles badge"));
+    img_help2->setAccessibleDescription(tr("A pale owl above the word PUZZLES"));
 
     img_logo = new QLabel(this);
     img_logo->setObjectName(QStringLiteral("img_logo"));
     img_logo->setPixmap(dravik::art::pixmap(u"logo"));
+    img_logo->setAccessibleName(tr("Dravik Games logo"));
 
     lbl_url = new ClickPicture(this);
     lbl_url->setObjectName(QStringLiteral("lbl_url"));
     lbl_url->setTextFormat(Qt::PlainText);
     lbl_url->setText(QString::fromLatin1(kWebHost));
     connect(lbl_url, &ClickPicture::clicked, this, &HelpWindow::lbl_url_Click);
+
+    auto* rulesKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(rulesKey, &QShortcut::activated, this, &HelpWindow::showRulesView);
 
     Form_Load();
 }
@@ -180,14 +188,14 @@ void HelpWindow::Form_Load()
 
     // Centred on the whole screen, not over the owner.
     centreOnScreen(this, QSize(kWidth, kHeight));
-    // At the first showing: the window must open in the about view even where no window
+    // At the first showing: the window must open in its view even where no window
     // manager ever activates it.
     onFirstActivation(this, 0, [this] { Form_Activate(); });
 }
 
-void HelpWindow::showModal(QWidget* owner)
+void HelpWindow::showModal(QWidget* owner, View opening)
 {
-    HelpWindow window(owner);
+    HelpWindow window(owner, opening);
     window.exec();
 }
 
@@ -199,7 +207,10 @@ QPushButton* HelpWindow::btn_help(int Index) const
 void HelpWindow::Form_Activate()
 {
     m_buttons[kIndexOk]->setFocus();
-    showAboutView();
+    if (m_opening == View::Rules)
+        showRulesView();
+    else
+        showAboutView();
 }
 
 void HelpWindow::btn_help_Click(int Index)

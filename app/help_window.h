@@ -2,7 +2,8 @@
 // The help and about window (frm_help): a text file beside the program in a scrolling
 // box, with three buttons and, per view, the maker's logo and web address or the badge.
 // About view: dravik.txt, logo, address. Rules view: rules.txt, badge. Both files are
-// read afresh each time their view is shown.
+// read afresh each time their view is shown. The Help menu opens the about view; F1
+// opens the rules view, from any puzzle window and here.
 #include <QDialog>
 #include <QString>
 
@@ -26,10 +27,13 @@ public:
     // At most this much of a text file is shown; a larger file is cut off with a note.
     static constexpr qint64 kMaxShownBytes = 1024 * 1024;
 
-    explicit HelpWindow(QWidget* owner);
+    enum class View { About, Rules };
 
-    // Shows the window modally over `owner` in its about view; returns once it is closed.
-    static void showModal(QWidget* owner);
+    explicit HelpWindow(QWidget* owner, View opening = View::About);
+
+    // Shows the window modally over `owner` in the `opening` view; returns once it is
+    // closed.
+    static void showModal(QWidget* owner, View opening = View::About);
 
     // Sets the text box to the text of the file `name` in the program folder.
     void DisplayHelp(const QString& name);
@@ -57,4 +61,5 @@ private:
     static QString ReadHelpFile(const QString& path);
 
     std::array<QPushButton*, 6> m_buttons{};
+    View m_opening;
 };

@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/frame_layout.h"
 #include "app/board_window.h"
+#include "app/click_picture.h"
 #include "app/platform/sound_output.h"
 #include "app/product.h"
 #include "app/program_folder.h"
@@ -66,11 +67,25 @@ ResultDialog::ResultDialog(QWidget* owner)
     img_welldone = new QLabel(this);
     img_welldone->setObjectName(QStringLiteral("img_welldone"));
     img_welldone->setPixmap(dravik::art::pixmap(u"welldone"));
+    img_welldone->setAccessibleName(tr("Well done!"));
+    img_welldone->setAccessibleDescription(tr("The heading WELL DONE! in large red capitals"));
     img_welldone->hide();
     img_notbad = new QLabel(this);
     img_notbad->setObjectName(QStringLiteral("img_notbad"));
     img_notbad->setPixmap(dravik::art::pixmap(u"notbad"));
+    img_notbad->setAccessibleName(tr("Not bad..."));
+    img_notbad->setAccessibleDescription(tr("The heading NOT BAD... in large red capitals"));
     img_notbad->hide();
+
+    // The picture is painted by the dialog itself; this stands in for it in the tree.
+    auto* pictureWords = new ClickPicture(this);
+    pictureWords->setObjectName(QStringLiteral("img_picture"));
+    pictureWords->setGeometry(rect());
+    pictureWords->setClickable(false);
+    pictureWords->setGroup(ClickPicture::Group::None);
+    pictureWords->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pictureWords->lower();
+    m_pictureWords = pictureWords;
 
     setPicture(img_welldone->pixmap());
     btn_OK->setFocus();
@@ -85,7 +100,10 @@ void ResultDialog::setPicture(const QPixmap& picture)
     m_picture = picture;
     // The heading is drawn in the picture; a screen reader hears it as the name.
     const bool notBad = !picture.isNull() && picture.cacheKey() == img_notbad->pixmap().cacheKey();
-    setAccessibleName(notBad ? tr("Not bad...") : tr("Well done!"));
+    const QLabel* holder = notBad ? img_notbad : img_welldone;
+    setAccessibleName(holder->accessibleName());
+    m_pictureWords->setAccessibleName(holder->accessibleName());
+    m_pictureWords->setAccessibleDescription(holder->accessibleDescription());
     update();
 }
 

@@ -30,6 +30,8 @@ protected:
 private:
     void Form_Activate();
     QPixmap m_picture;
+    // What the picture shows, for a screen reader.
+    QWidget* m_pictureWords = nullptr;
 };
 
 // The one result dialog, created (and loaded) on first use after each OK.

@@ -15,6 +15,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool x11-utils openbox
+  dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream man-db dpkg-dev
 )
 

@@ -89,13 +89,18 @@ QPixmap refusalX()
     return pixmap;
 }
 
-QString squareName(int n, const bishops::Square& square)
+// Where square n is: rows from the top, columns from the left, as the board is seen.
+QString squarePlace(int n)
+{
+    return QObject::tr("Row %1, column %2").arg((n - 1) / bishops::kColumns + 1).arg((n - 1) % bishops::kColumns + 1);
+}
+
+QString squareState(const bishops::Square& square)
 {
     if (square.Piece == bishops::kNoBishop)
-        return QObject::tr("Square %1, empty").arg(n);
+        return QObject::tr("empty");
     const QString side = bishops::isBlack(square.Piece) ? QObject::tr("black") : QObject::tr("white");
-    return square.Selected ? QObject::tr("Square %1, %2 bishop, selected").arg(n).arg(side)
-                           : QObject::tr("Square %1, %2 bishop").arg(n).arg(side);
+    return square.Selected ? QObject::tr("%1 bishop, selected").arg(side) : QObject::tr("%1 bishop").arg(side);
 }
 
 } // namespace
@@ -264,10 +269,7 @@ void BishopsWindow::showSquare(int n)
 {
     ClickPicture* square = brd_array[at(n)];
     square->setPixmap(pictureFor(n));
-    const QString name = squareName(n, Game.Squares[at(n)]);
-    square->setAccessibleName(name);
-    // The same words as read aloud within a sentence.
-    square->setAccessibleDescription(name.left(1).toLower() + name.mid(1));
+    square->describePiece(squarePlace(n), squareState(Game.Squares[at(n)]));
 }
 
 void BishopsWindow::showBoard()

@@ -133,17 +133,15 @@ void BlocksWindow::showPicture(int place, int picture)
     m_shown[p] = picture;
     ClickPicture* control = brd_array[p];
     control->setPixmap(img_array1[static_cast<std::size_t>(picture)]);
+    // The cross stands on a grid of three columns and four rows.
+    const QString where = tr("Row %1, column %2").arg(blocks::placeRow(place) + 1).arg(blocks::placeColumn(place) + 1);
     if (picture == 0) {
-        control->setAccessibleName(tr("Place %1, empty").arg(place));
-        control->setAccessibleDescription(tr("place %1, empty").arg(place));
+        control->describePiece(where, tr("empty"));
         return;
     }
     const bool picked = picture > blocks::Highlighted;
     const QChar letter('A' + (picked ? picture - blocks::Highlighted : picture) - 1);
-    control->setAccessibleName(picked ? tr("Place %1, block %2, picked").arg(place).arg(letter)
-                                      : tr("Place %1, block %2").arg(place).arg(letter));
-    control->setAccessibleDescription(picked ? tr("place %1, block %2, picked").arg(place).arg(letter)
-                                             : tr("place %1, block %2").arg(place).arg(letter));
+    control->describePiece(where, picked ? tr("block %1, picked").arg(letter) : tr("block %1").arg(letter));
 }
 
 void BlocksWindow::showBoard()

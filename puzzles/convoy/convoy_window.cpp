@@ -24,12 +24,9 @@ QPixmap standInX()
     return pixmap;
 }
 
-QString cellName(int position, bool x)
+QString cellName(int position)
 {
-    const int row = position / convoy::kSide + 1;
-    const int column = position % convoy::kSide + 1;
-    return x ? QObject::tr("Row %1, column %2: X").arg(row).arg(column)
-             : QObject::tr("Row %1, column %2: empty").arg(row).arg(column);
+    return QObject::tr("Row %1, column %2").arg(position / convoy::kSide + 1).arg(position % convoy::kSide + 1);
 }
 
 } // namespace
@@ -57,6 +54,18 @@ void ConvoyWindow::placeOwnControls()
         cell->setPixmap(img_blank);
         connect(cell, &ClickPicture::clicked, this, [this, i] { img_brdarray_DragDrop(i); });
         img_brdarray[static_cast<std::size_t>(i)] = cell;
+    }
+
+    // The fixed X's are drawn on the board and take no clicks, but a screen reader
+    // finds them among the cells.
+    for (const int corner : convoy::FixedXs) {
+        auto* fixed = new ClickPicture(board);
+        fixed->setObjectName(QStringLiteral("img_fixed_%1").arg(corner));
+        fixed->setGeometry(toQRect(convoy::cellPlace(corner)));
+        fixed->setClickable(false);
+        fixed->setGroup(ClickPicture::Group::None);
+        fixed->setAttribute(Qt::WA_TransparentForMouseEvents);
+        fixed->describePiece(cellName(corner), tr("fixed X"));
     }
 }
 
@@ -111,8 +120,7 @@ void ConvoyWindow::showBoard()
         ClickPicture* cell = img_brdarray[static_cast<std::size_t>(i)];
         if (showsX(i) != x)
             cell->setPixmap(x ? img_X : img_blank);
-        cell->setAccessibleName(cellName(i, x));
-        cell->setAccessibleDescription(x ? tr("cell %1, X").arg(i) : tr("cell %1, empty").arg(i));
+        cell->describePiece(cellName(i), x ? tr("X") : tr("empty"));
     }
 }
 

@@ -34,6 +34,22 @@ QPixmap standInCounter(int counter)
     return pixmap;
 }
 
+// Where a point is, as the player sees the ring: the centre, then clockwise from the top.
+QString pointName(int point)
+{
+    switch (point) {
+    case 0: return QObject::tr("Centre point");
+    case 1: return QObject::tr("Top point");
+    case 2: return QObject::tr("Upper right point");
+    case 3: return QObject::tr("Right point");
+    case 4: return QObject::tr("Lower right point");
+    case 5: return QObject::tr("Bottom point");
+    case 6: return QObject::tr("Lower left point");
+    case 7: return QObject::tr("Left point");
+    default: return QObject::tr("Upper left point");
+    }
+}
+
 QPixmap counterPicture(int counter)
 {
     QPixmap pixmap = dravik::art::pixmap(QStringLiteral("counter_%1").arg(counter));
@@ -170,10 +186,7 @@ void CountersWindow::showCounter(int point, int counter)
     m_shown[p] = counter;
     ClickPicture* picture = img_brdarray[p];
     picture->setPixmap(img_counter[static_cast<std::size_t>(counter)]);
-    picture->setAccessibleName(counter == 0 ? tr("Point %1, empty").arg(point)
-                                            : tr("Point %1, counter %2").arg(point).arg(counter));
-    picture->setAccessibleDescription(counter == 0 ? tr("point %1, empty").arg(point)
-                                                   : tr("point %1, counter %2").arg(point).arg(counter));
+    picture->describePiece(pointName(point), counter == 0 ? tr("empty") : tr("counter %1").arg(counter));
 }
 
 void CountersWindow::showBoard()

@@ -1,5 +1,6 @@
 #include "puzzles/raceway/raceway_window.h"
 
+#include "app/click_picture.h"
 #include "app/data_file.h"
 #include "app/module1.h"
 #include "app/program_values.h"
@@ -49,6 +50,16 @@ bool AnswerBox::txt_answer_KeyPress(char keyAscii) const
 
 void AnswerBox::keyPressEvent(QKeyEvent* event)
 {
+    // Enter types nothing; it sends, as Send does. A held key sends once.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter)
+        && !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit returnPressed();  // may unload the window
+        return;
+    }
+
     // Keys that type a character pass the filter; editing and moving keys (arrows,
     // Delete, shortcuts) go on as usual and the validator keeps the text sound.
     const QString typed = event->text();
@@ -100,6 +111,7 @@ void RacewayWindow::placeOwnControls()
     btn_send->hide();
     btn_send->setGeometry(toQRect(raceway::kSendButton));
     connect(btn_send, &QPushButton::clicked, this, &RacewayWindow::btn_send_Click);
+    connect(txt_answer, &QLineEdit::returnPressed, btn_send, &QPushButton::click);
     setTabOrder(txt_answer, btn_send);
 
     lbl_message = new QLabel(QStringLiteral("NOT CORRECT"), face());
@@ -116,6 +128,19 @@ void RacewayWindow::placeOwnControls()
     QPalette red = lbl_message->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lbl_message->setPalette(red);
+
+    // The race track is a picture on the background; a screen reader hears what it shows.
+    auto* track = new ClickPicture(face());
+    track->setObjectName(QStringLiteral("img_track"));
+    track->setGeometry(toQRect(frame::kBoardArea));
+    track->setClickable(false);
+    track->setGroup(ClickPicture::Group::None);
+    track->setAttribute(Qt::WA_TransparentForMouseEvents);
+    track->lower();
+    track->setAccessibleName(tr("Race track"));
+    track->setAccessibleDescription(
+        tr("An oval race track seen from above, with a grandstand behind it and the pit lane "
+           "in front. Three cars run on it: Ruby's red car, Bo's blue car and Goldie's yellow car."));
 }
 
 void RacewayWindow::showAnswer(bool visible)
@@ -146,7 +171,12 @@ void RacewayWindow::pageShown(PageTurn turn)
     if (turn == PageTurn::Forward)
         txt_answer->clear();
     showAnswer(true);
-    btn_send->setFocus();
+    // A turn from the keyboard goes on to typing the answer; after a mouse turn the
+    // focus is on Send.
+    if (ClickPicture::clickByKeyboard())
+        txt_answer->setFocus(Qt::OtherFocusReason);
+    else
+        btn_send->setFocus();
 }
 
 void RacewayWindow::btn_send_Click()
@@ -167,6 +197,7 @@ void RacewayWindow::GameWin()
 {
     if (!raceway::isRightAnswer(txt_answer->text().toLatin1().toStdString())) {
         QCoreApplication::processEvents();
+        announce(lbl_message->text());
         for (int round = 0; round < 2; ++round) {
             lbl_message->show();
             if (!survives([] { WaitSeconds(1); }))

@@ -1,6 +1,8 @@
 // What a screen reader reads, through Qt's accessibility interface: every board piece a
-// pressable button with a name and a description that follows the board, the page text
-// carried in the page picture, the move count, the result and the help text.
+// pressable button named where it is and what it holds, in one form in every puzzle; the
+// window named after its puzzle; the page text carried
+// in the page picture; the pictures that carry meaning; the move count, the spoken
+// announcements, the result and the help text.
 #include "app/board_window.h"
 #include "app/click_picture.h"
 #include "app/forms.h"
@@ -9,7 +11,9 @@
 #include "app/program_values.h"
 #include "app/result_dialog.h"
 #include "program/puzzle_list.h"
+#include "app/product.h"
 #include "puzzles/counters/counters_window.h"
+#include "puzzles/raceway/raceway_window.h"
 #include "tests/support/game_fixture.h"
 
 #include <QAccessible>
@@ -18,6 +22,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -102,41 +108,141 @@ private slots:
     {
         QTest::addColumn<int>("puzzle");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<QString>("after");
-        // After pressing `pressed`, the piece `name` says `after`.
+        // After pressing `pressed`, the piece `name` at `where` holds `after`: its name
+        // says "where: state", its description the state.
         QTest::newRow("ring: counter slides into the centre")
-            << 2 << "img_brdarray_0" << "point 0, empty" << "img_brdarray_2" << "point 0, counter 5";
+            << 2 << "img_brdarray_0" << "Centre point" << "empty" << "img_brdarray_2" << "counter 5";
         QTest::newRow("ring: the point it left")
-            << 2 << "img_brdarray_2" << "point 2, counter 5" << "img_brdarray_2" << "point 2, empty";
-        QTest::newRow("grid: X placed") << 3 << "img_brdarray_14" << "cell 14, empty" << "img_brdarray_14"
-                                        << "cell 14, X";
-        QTest::newRow("cross: block picked") << 4 << "brd_array_2" << "place 2, block B" << "brd_array_2"
-                                             << "place 2, block B, picked";
-        QTest::newRow("bishops: selected") << 5 << "brd_array_17" << "square 17, white bishop" << "brd_array_17"
-                                           << "square 17, white bishop, selected";
-        QTest::newRow("page arrow") << 3 << "img_arrowleft" << "" << "img_arrowright" << "";
+            << 2 << "img_brdarray_2" << "Upper right point" << "counter 5" << "img_brdarray_2" << "empty";
+        QTest::newRow("grid: X placed") << 3 << "img_brdarray_14" << "Row 3, column 3" << "empty"
+                                        << "img_brdarray_14" << "X";
+        QTest::newRow("grid: last cell") << 3 << "img_brdarray_34" << "Row 6, column 5" << "empty"
+                                         << "img_brdarray_34" << "X";
+        QTest::newRow("cross: block picked") << 4 << "brd_array_2" << "Row 2, column 1" << "block B"
+                                             << "brd_array_2" << "block B, picked";
+        QTest::newRow("cross: bottom place") << 4 << "brd_array_8" << "Row 4, column 2" << "block H"
+                                             << "brd_array_8" << "block H, picked";
+        QTest::newRow("bishops: selected") << 5 << "brd_array_17" << "Row 5, column 1" << "white bishop"
+                                           << "brd_array_17" << "white bishop, selected";
+        QTest::newRow("bishops: empty square") << 5 << "brd_array_7" << "Row 2, column 3" << "empty"
+                                               << "brd_array_7" << "empty";
+        QTest::newRow("page arrow") << 3 << "img_arrowleft" << "" << "" << "img_arrowright" << "";
     }
 
     void piecesArePressableAndSayWhatTheyShow()
     {
         QFETCH(int, puzzle);
         QFETCH(QString, name);
+        QFETCH(QString, where);
         QFETCH(QString, before);
         QFETCH(QString, pressed);
         QFETCH(QString, after);
         open(puzzle);
         QAccessibleInterface* shown = accessible(piece(name));
+        const auto nameFor = [&](const QString& state) { return where.isEmpty() ? QString() : where + ": " + state; };
         QCOMPARE(shown->role(), QAccessible::Button);
         QVERIFY(!shown->text(QAccessible::Name).isEmpty());
+        if (!where.isEmpty())
+            QCOMPARE(shown->text(QAccessible::Name), nameFor(before));
         QCOMPARE(shown->text(QAccessible::Description), before);
         QAccessibleActionInterface* action = accessible(piece(pressed))->actionInterface();
         QVERIFY(action);
         QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         action->doAction(QAccessibleActionInterface::pressAction());
+        if (!where.isEmpty())
+            QCOMPARE(shown->text(QAccessible::Name), nameFor(after));
         QCOMPARE(shown->text(QAccessible::Description), after);
         QCOMPARE(m_window->boardMismatch(), QString());
+    }
+
+    void windowNamesItsPuzzle_data()
+    {
+        QTest::addColumn<int>("puzzle");
+        for (int puzzle = 1; puzzle <= kPuzzleCount; ++puzzle)
+            QTest::addRow("%s", frameSpec(puzzle).puzzleName) << puzzle;
+    }
+
+    void windowNamesItsPuzzle()
+    {
+        QFETCH(int, puzzle);
+        open(puzzle);
+        const QString title = QString::fromLatin1(kTitleLine);
+        const QString named = accessible(m_window)->text(QAccessible::Name);
+        QVERIFY2(named.startsWith(QString::fromLatin1(frameSpec(puzzle).puzzleName)), qPrintable(named));
+        QVERIFY2(named.contains(title), qPrintable(named));
+        QCOMPARE(m_window->windowTitle(), title);
+    }
+
+    void fixedXsAreInTheTree_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("top left") << "img_fixed_0" << "Row 1, column 1: fixed X";
+        QTest::newRow("bottom right") << "img_fixed_35" << "Row 6, column 6: fixed X";
+    }
+
+    void fixedXsAreInTheTree()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, said);
+        open(3);
+        ClickPicture* fixed = piece(name);
+        QVERIFY(fixed);
+        QAccessibleInterface* x = accessible(fixed);
+        QCOMPARE(x->text(QAccessible::Name), said);
+        QCOMPARE(x->text(QAccessible::Description), QStringLiteral("fixed X"));
+        // A piece of the board that takes no press and no focus.
+        QCOMPARE(x->role(), QAccessible::Graphic);
+        QVERIFY(!x->actionInterface() || x->actionInterface()->actionNames().isEmpty());
+        QVERIFY(!x->state().focusable);
+        QAccessibleInterface* board = accessible(m_window->face());
+        QVERIFY(board->indexOfChild(x) >= 0);
+        // Clicks on the corner go on to the board, as before.
+        QVERIFY(fixed->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    void raceTrackIsDescribed()
+    {
+        open(1);
+        auto* track = m_window->findChild<ClickPicture*>(QStringLiteral("img_track"));
+        QVERIFY(track);
+        QAccessibleInterface* picture = accessible(track);
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Race track"));
+        const QString words = picture->text(QAccessible::Description);
+        for (const char* car : {"red", "blue", "yellow"})
+            QVERIFY2(words.contains(QLatin1String(car)), qPrintable(words));
+        QVERIFY(accessible(m_window->face())->indexOfChild(picture) >= 0);
+    }
+
+    void wrongAnswerIsAnnouncedOnce()
+    {
+        auto* window = static_cast<RacewayWindow*>(open(1));
+        for (int turn = 0; turn < 3; ++turn)
+            window->img_arrowright_DragDrop();
+        window->txt_answer->setText(QStringLiteral("12"));
+        QSignalSpy said(window, &BoardWindow::announced);
+        window->btn_send->click();
+        // Spoken once, though the words flash twice: a notification that comes up.
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("NOT CORRECT"));
+        auto* announcer = window->findChild<QWidget*>(QStringLiteral("announcer"));
+        QVERIFY(announcer);
+        QAccessibleInterface* notification = accessible(announcer);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("NOT CORRECT"));
+        QVERIFY(!notification->state().invisible);
+        QVERIFY(!notification->state().focusable);
+        QVERIFY(accessible(window)->indexOfChild(notification) >= 0);
+        // Nothing of it is seen: no size, no clicks.
+        QVERIFY(announcer->size().isEmpty());
+        // The same words again are spoken again.
+        window->btn_send->click();
+        QCOMPARE(said.size(), 2);
     }
 
     void pressIsIgnoredWhereClicksAre()
@@ -236,23 +342,50 @@ private slots:
         QCOMPARE(QString::fromStdString(text), comment);
     }
 
+    void resultDialogSaysItsHeadingAndMessage_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("pictured");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not bad") << 3 << "Not bad..." << "The heading NOT BAD... in large red capitals"
+                                 << "...but you did not solve the puzzle in the fewest number of moves.";
+        QTest::newRow("well done") << 27 << "Well done!" << "The heading WELL DONE! in large red capitals"
+                                   << "You solved the puzzle in the fewest possible moves!";
+    }
+
     void resultDialogSaysItsHeadingAndMessage()
     {
+        QFETCH(int, moves);
+        QFETCH(QString, heading);
+        QFETCH(QString, pictured);
+        QFETCH(QString, message);
         auto* window = static_cast<CountersWindow*>(open(2));
-        window->setPosition({8, 1, 0, 7, 6, 5, 4, 3, 2}, 3);
-        QString name, message, label;
+        window->setPosition({8, 1, 0, 7, 6, 5, 4, 3, 2}, std::int16_t(moves));
+        QString name, described, label, pictureName, pictureWords;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<ResultDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             name = accessible(dialog)->text(QAccessible::Name);
-            message = accessible(dialog)->text(QAccessible::Description);
+            described = accessible(dialog)->text(QAccessible::Description);
             label = accessible(dialog->lbl_winmessage)->text(QAccessible::Name);
+            auto* picture = dialog->findChild<ClickPicture*>(QStringLiteral("img_picture"));
+            QVERIFY(picture);
+            QCOMPARE(accessible(picture)->role(), QAccessible::Graphic);
+            pictureName = accessible(picture)->text(QAccessible::Name);
+            pictureWords = accessible(picture)->text(QAccessible::Description);
             dialog->btn_OK_Click();
         });
+        QSignalSpy said(window, &BoardWindow::announced);
         window->img_brdarray[0]->activate();
-        QCOMPARE(name, QStringLiteral("Not bad..."));
-        QCOMPARE(message, QStringLiteral("...but you did not solve the puzzle in the fewest number of moves."));
-        QCOMPARE(label, message);
+        QCOMPARE(name, heading);
+        QCOMPARE(described, message);
+        QCOMPARE(label, described);
+        QCOMPARE(pictureName, heading);
+        QCOMPARE(pictureWords, pictured);
+        // Also spoken as it comes up.
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).at(0).toString(), heading + " " + message);
     }
 
     void helpTextIsRead()

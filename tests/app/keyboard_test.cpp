@@ -1,17 +1,24 @@
 // Playing without a mouse: Tab between the board, the page arrows and Raceway's answer
-// box, the arrow keys over the pieces, Space or Enter as the click, the focus mark only
-// while the keyboard is in use, and keys ignored wherever clicks are.
+// box, the arrow keys over the pieces and never off the board, Space or Enter as the
+// click, Enter in the answer box as Send, F1 for the rules, the focus mark only while
+// the keyboard is in use, and keys ignored wherever clicks are.
 #include "app/board_window.h"
 #include "app/click_picture.h"
 #include "app/forms.h"
+#include "app/help_window.h"
 #include "app/program_values.h"
+#include "app/result_dialog.h"
 #include "program/puzzle_list.h"
 #include "puzzles/blocks/blocks_window.h"
 #include "puzzles/counters/counters_window.h"
+#include "puzzles/raceway/raceway_window.h"
 #include "tests/support/game_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -132,13 +139,17 @@ private slots:
         QTest::newRow("ring: centre down") << 2 << "img_brdarray_0" << int(Qt::Key_Down) << "img_brdarray_5";
         QTest::newRow("grid: right") << 3 << "img_brdarray_1" << int(Qt::Key_Right) << "img_brdarray_2";
         QTest::newRow("grid: down a row") << 3 << "img_brdarray_1" << int(Qt::Key_Down) << "img_brdarray_7";
-        QTest::newRow("grid: left edge to the page arrow") << 3 << "img_brdarray_30" << int(Qt::Key_Left)
-                                                           << "img_arrowright";
+        // Off the board's edge the focus stays: Tab, not an arrow key, leads to the pages.
+        QTest::newRow("grid: left edge stays") << 3 << "img_brdarray_30" << int(Qt::Key_Left) << "img_brdarray_30";
+        QTest::newRow("ring: left point stays") << 2 << "img_brdarray_7" << int(Qt::Key_Left) << "img_brdarray_7";
+        QTest::newRow("ring: bottom point stays") << 2 << "img_brdarray_5" << int(Qt::Key_Down) << "img_brdarray_5";
         QTest::newRow("cross: down from the top") << 4 << "brd_array_1" << int(Qt::Key_Down) << "brd_array_3";
         QTest::newRow("bishops: right") << 5 << "brd_array_1" << int(Qt::Key_Right) << "brd_array_2";
         QTest::newRow("bishops: down") << 5 << "brd_array_1" << int(Qt::Key_Down) << "brd_array_5";
         QTest::newRow("edge stays put") << 5 << "brd_array_1" << int(Qt::Key_Up) << "brd_array_1";
-        QTest::newRow("arrow back to the board") << 3 << "img_arrowright" << int(Qt::Key_Right) << "img_brdarray_30";
+        QTest::newRow("page arrow stays among the arrows") << 3 << "img_arrowright" << int(Qt::Key_Right)
+                                                           << "img_arrowright";
+        QTest::newRow("page arrow: up stays") << 3 << "img_arrowright" << int(Qt::Key_Up) << "img_arrowright";
     }
 
     void arrowKeysMoveToTheNearestPiece()
@@ -151,6 +162,27 @@ private slots:
         focusByKeyboard(from.toLatin1().constData());
         press(static_cast<Qt::Key>(key));
         QCOMPARE(focused(), to);
+    }
+
+    void arrowKeysNeverLeaveTheBoard()
+    {
+        // Tab to the centre, then Left twice: the last Space must still play the board,
+        // not turn a page.
+        auto* window = static_cast<CountersWindow*>(open(2));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("img_brdarray_0"));
+        press(Qt::Key_Left);
+        press(Qt::Key_Left);
+        press(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("img_brdarray_7"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("img_brdarray_5"));
+        press(Qt::Key_Space);
+        QCOMPARE(int(CurrentPage), 1);
+        QCOMPARE(MoveCount, std::int16_t(0));
+        QCOMPARE(window->CounterBoard, counters::StartArrangement);
     }
 
     void spaceAndEnterClickAsTheMouseDoes()
@@ -277,7 +309,10 @@ private slots:
         for (int turn = 0; turn < 3; ++turn)
             press(Qt::Key_Space);
         QCOMPARE(int(CurrentPage), 4);
-        // The last page puts the focus on Send; the answer box is one step back.
+        // Turned from the keyboard, the last page puts the focus in the answer box, so
+        // the next key types instead of sending an empty answer; Send is one step on.
+        QCOMPARE(focused(), QStringLiteral("txt_answer"));
+        press(Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("btn_send"));
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focused(), QStringLiteral("txt_answer"));
@@ -288,6 +323,99 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("btn_send"));
         press(Qt::Key_Tab);
         QCOMPARE(focused(), QStringLiteral("img_arrowright"));
+        // Round from page 1 backwards, also from the keyboard: the box again, its text kept.
+        press(Qt::Key_Space);
+        QCOMPARE(int(CurrentPage), 1);
+        press(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("img_arrowleft"));
+        auto* window = static_cast<RacewayWindow*>(m_window.data());
+        window->txt_answer->setText(QStringLiteral("7"));
+        press(Qt::Key_Space);
+        QCOMPARE(int(CurrentPage), 4);
+        QCOMPARE(focused(), QStringLiteral("txt_answer"));
+        QCOMPARE(window->txt_answer->selectedText(), QStringLiteral("7"));
+    }
+
+    void racewayMouseTurnKeepsSendFocused()
+    {
+        auto* window = static_cast<RacewayWindow*>(open(1));
+        // Even with the keyboard's focus on the arrow, a click is a mouse turn.
+        focusByKeyboard("img_arrowright");
+        for (int turn = 0; turn < 3; ++turn) {
+            QTest::mouseMove(window->img_arrowright);
+            QTest::mouseClick(window->img_arrowright, Qt::LeftButton);
+        }
+        QCOMPARE(int(CurrentPage), 4);
+        QCOMPARE(focused(), QStringLiteral("btn_send"));
+    }
+
+    void enterInTheAnswerBoxSendsOnce()
+    {
+        m_bench->folder.write(QStringLiteral("data.ini"), "[NumberOfTries]\nTries=5\n");
+        auto* window = static_cast<RacewayWindow*>(open(1));
+        press(Qt::Key_Tab);
+        for (int turn = 0; turn < 3; ++turn)
+            press(Qt::Key_Space);
+        QCOMPARE(focused(), QStringLiteral("txt_answer"));
+        bool flashed = false;
+        m_clock->onPause = [&](int) { flashed = flashed || window->lbl_message->isVisible(); };
+        QTest::keyClicks(window->txt_answer, QStringLiteral("12"));
+        press(Qt::Key_Return);
+        QVERIFY(flashed);
+        QCOMPARE(TriesText, std::string("6"));
+        QCOMPARE(window->txt_answer->text(), QStringLiteral("12"));
+        // A held Enter sends once; the keypad's Enter sends as well.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(window->txt_answer, &repeat);
+        QCOMPARE(TriesText, std::string("6"));
+        window->txt_answer->selectAll();
+        QTest::keyClicks(window->txt_answer, QStringLiteral("13"));
+        testing::ResultSeen seen;
+        QTimer* closer = testing::closeResultWhenShown(seen);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        delete closer;
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.message, QStringLiteral("...but you required 7 attempts to solve the puzzle."));
+        QCOMPARE(TriesText, std::string("7"));
+        QVERIFY(m_bench->folder.read(QStringLiteral("data.ini")).contains("Tries=7"));
+    }
+
+    void f1ShowsTheRules_data()
+    {
+        QTest::addColumn<int>("puzzle");
+        for (int puzzle = 1; puzzle <= kPuzzleCount; ++puzzle)
+            QTest::addRow("%s", frameSpec(puzzle).puzzleName) << puzzle;
+    }
+
+    void f1ShowsTheRules()
+    {
+        QFETCH(int, puzzle);
+        open(puzzle);
+        const QList<QAction*> helpEntries = m_window->mnu_help->actions();
+        if (puzzle == 1) {
+            // Also from inside the answer box.
+            press(Qt::Key_Tab);
+            for (int turn = 0; turn < 3; ++turn)
+                press(Qt::Key_Space);
+            QCOMPARE(focused(), QStringLiteral("txt_answer"));
+        }
+        bool rulesView = false;
+        QString text;
+        testing::whenModal([&](QWidget* modal) {
+            auto* help = qobject_cast<HelpWindow*>(modal);
+            if (!help)
+                return;
+            rulesView = help->img_help2->isVisible() && !help->img_logo->isVisible();
+            text = help->txt_help->toPlainText();
+            help->btn_help_Click(4);
+        });
+        press(Qt::Key_F1);
+        QVERIFY(rulesView);
+        QVERIFY(text.contains(QStringLiteral("Playing from the keyboard")));
+        // A window shortcut: the Help menu keeps its one entry, with no key shown.
+        QCOMPARE(m_window->mnu_help->actions(), helpEntries);
+        QCOMPARE(helpEntries.size(), 1);
+        QVERIFY(helpEntries.front()->shortcut().isEmpty());
     }
 };
 

@@ -127,6 +127,33 @@ private slots:
         });
     }
 
+    void f1ShowsTheRulesView()
+    {
+        // Opened by F1 in a puzzle window: the rules view, the focus still on OK.
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* w = qobject_cast<HelpWindow*>(QApplication::activeModalWidget());
+            if (!w || !QTest::qWaitForWindowActive(w))
+                return;
+            ran = true;
+            QCOMPARE(shown(*w), QStringLiteral("More games\nline two\n"));
+            QVERIFY(w->img_help2->isVisible());
+            QVERIFY(!w->lbl_url->isVisible());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->btn_help(kOk)));
+            w->btn_help(kOk)->click();
+        });
+        HelpWindow::showModal(nullptr, HelpWindow::View::Rules);
+        QVERIFY(ran);
+        // Opened from the menu, F1 in the window itself turns to the rules.
+        runOpen([](HelpWindow& w) {
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::keyClick(&w, Qt::Key_F1);
+            QCOMPARE(shown(w), QStringLiteral("More games\nline two\n"));
+            QVERIFY(w.img_help2->isVisible());
+            QVERIFY(!w.img_logo->isVisible());
+        });
+    }
+
     void buttonsSwitchViewsAndReadTheFilesAfresh()
     {
         runOpen([this](HelpWindow& w) {

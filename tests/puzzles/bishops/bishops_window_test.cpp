@@ -288,7 +288,7 @@ void BishopsWindowTest::selectAndDeselectSilently()
     click(17);
     QCOMPARE(m_window->Game.SelectedSquare, std::int16_t{17});
     QCOMPARE(square(17)->pixmap().cacheKey(), m_window->img_border[4].cacheKey());
-    QCOMPARE(square(17)->accessibleName(), QStringLiteral("Square 17, white bishop, selected"));
+    QCOMPARE(square(17)->accessibleName(), QStringLiteral("Row 5, column 1: white bishop, selected"));
     verifyRestingBoard();
 
     click(17);

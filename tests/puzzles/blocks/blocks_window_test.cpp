@@ -142,7 +142,7 @@ void BlocksWindowTest::loadShowsStartArrangement()
     QCOMPARE(PuzzleNumber, std::int16_t{4});
     QCOMPARE(m_clock->pauses, 0);  // no deal on load
     QCOMPARE(m_sound->calls.size(), std::size_t{0});
-    QCOMPARE(place(3)->accessibleName(), QStringLiteral("Place 3, block C"));
+    QCOMPARE(place(3)->accessibleName(), QStringLiteral("Row 2, column 2: block C"));
 
     const QList<QRect> places{{485, 38, 92, 92},  {394, 129, 92, 92}, {485, 129, 92, 92}, {576, 129, 92, 92},
                               {394, 220, 92, 92}, {485, 220, 92, 92}, {576, 220, 92, 92}, {485, 311, 92, 92}};
@@ -170,7 +170,7 @@ void BlocksWindowTest::pickAndPutDownAreSilent()
     click(3);
     QCOMPARE(int(m_window->Places.picked), 3);
     QCOMPARE(m_window->shownPicture(3), 3 + 8);
-    QCOMPARE(place(3)->accessibleName(), QStringLiteral("Place 3, block C, picked"));
+    QCOMPARE(place(3)->accessibleName(), QStringLiteral("Row 2, column 2: block C, picked"));
     verifyPicturesAgree();
 
     click(3);

@@ -120,9 +120,10 @@ void CountersWindowTest::verifyPicturesAgree() const
         QCOMPARE(m_window->shownCounter(p), counter);
         QCOMPARE(point(p)->pixmap().cacheKey(),
                  m_window->img_counter[static_cast<std::size_t>(counter)].cacheKey());
-        const QString name = counter == 0 ? QStringLiteral("Point %1, empty").arg(p)
-                                          : QStringLiteral("Point %1, counter %2").arg(p).arg(counter);
-        QCOMPARE(point(p)->accessibleName(), name);
+        const QString state = counter == 0 ? QStringLiteral("empty") : QStringLiteral("counter %1").arg(counter);
+        QVERIFY2(point(p)->accessibleName().endsWith(QStringLiteral(" point: ") + state),
+                 qPrintable(point(p)->accessibleName()));
+        QCOMPARE(point(p)->accessibleDescription(), state);
     }
 }
 

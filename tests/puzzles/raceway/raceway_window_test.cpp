@@ -133,7 +133,8 @@ private slots:
         QTest::addColumn<QString>("typed");  // '<' is backspace
         QTest::addColumn<QString>("kept");
         QTest::addRow("digits") << "13" << "13";
-        QTest::addRow("letters, sign, blank, enter") << "1a-3 \r" << "13";
+        // Enter types nothing (it sends, and an empty box is a wrong answer).
+        QTest::addRow("letters, sign, blank, enter") << "\r1a-3 " << "13";
         QTest::addRow("second point") << "1.3.5" << "1.35";
         QTest::addRow("eleven ones, twelfth dropped") << "111111111111" << "11111111111";
         QTest::addRow("twelve zeros") << "000000000000" << "000000000000";
