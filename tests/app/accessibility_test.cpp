@@ -250,6 +250,7 @@ private slots:
             dialog->btn_OK_Click();
         });
         window->img_brdarray[0]->activate();
+        testing::settle();
         QCOMPARE(name, QStringLiteral("Not bad..."));
         QCOMPARE(message, QStringLiteral("...but you did not solve the puzzle in the fewest number of moves."));
         QCOMPARE(label, message);

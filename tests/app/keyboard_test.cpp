@@ -244,6 +244,7 @@ private slots:
                 press(Qt::Key_Space);
         };
         window->InitNewGame();
+        testing::settle();
         QCOMPARE(window->CounterBoard, counters::StartArrangement);
         QCOMPARE(MoveCount, std::int16_t(0));
         QCOMPARE(window->boardMismatch(), QString());
@@ -262,6 +263,7 @@ private slots:
         press(Qt::Key_Space);
         focusByKeyboard("brd_array_2");
         press(Qt::Key_Space);
+        testing::settle();
         delete closer;
         QVERIFY(seen.shown);
         QVERIFY(GameOver);

@@ -153,6 +153,7 @@ void CountersWindowTest::winFromTheLastMoveBefore(std::int16_t moveCount, Result
     m_window->setPosition(kOneBeforeGoal, moveCount);
     QTimer* closer = closeResultWhenShown(seen);
     click(0);
+    testing::settle();
     delete closer;
 }
 
@@ -370,8 +371,9 @@ void CountersWindowTest::newGameAfterWin()
     m_sound->calls.clear();
 
     m_window->mnu_new->trigger();
+    testing::settle();
 
-    QVERIFY(!m_window->isSettingUp());
+    QVERIFY(!m_window->isBoardLocked());
     QVERIFY(!GameOver);
     QCOMPARE(CurrentPage, std::int16_t{1});
     QVERIFY(!m_window->img_arrowleft->isEnabled());
@@ -417,6 +419,7 @@ void CountersWindowTest::newGameAnimation()
         }
     };
     m_window->mnu_new->trigger();
+    testing::settle();
 
     QCOMPARE(atPause.size(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -448,12 +451,13 @@ void CountersWindowTest::newGameDuringAnimation()
             m_window->mnu_new->trigger();
     };
     m_window->mnu_new->trigger();
+    testing::settle();
 
     // Three clicks of the first animation, then the second runs whole and the first
     // stops instead of placing the rest again.
     QCOMPARE(clickSounds(), 3 + 8);
     QCOMPARE(m_clock->pauses, 3 + 8);
-    QVERIFY(!m_window->isSettingUp());
+    QVERIFY(!m_window->isBoardLocked());
     QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
@@ -474,10 +478,11 @@ void CountersWindowTest::unloadDuringAnimation()
     QFETCH(int, sounds);
     m_clock->onPause = [this, atPause](int n) {
         if (n == atPause)
-            QTimer::singleShot(0, m_window, [this] { m_window->unload(); });
+            m_window->unload();
     };
     const std::int16_t movesBefore = MoveCount = 5;
     m_window->mnu_new->trigger();
+    testing::settle();
 
     QCOMPARE(m_clock->pauses, atPause);
     QCOMPARE(clickSounds(), sounds);
@@ -492,6 +497,7 @@ void CountersWindowTest::unloadWhileResultShown()
     ResultSeen seen;
     QTimer* closer = closeResultWhenShown(seen, true);
     click(0);
+    testing::settle();
     delete closer;
     QVERIFY(seen.shown);
     QVERIFY(m_window.isNull());
@@ -511,6 +517,7 @@ void CountersWindowTest::otherPuzzleChosenDuringAnimation()
             Forms::switchTo(1);
     };
     counters->mnu_new->trigger();
+    testing::settle();
 
     QCOMPARE(m_clock->pauses, 3);
     QCOMPARE(clickSounds(), 3);
