@@ -367,6 +367,16 @@ void BoardWindow::showMoveCount()
     lbl_counter->setGeometry(left, place.top(), width, place.height());
 }
 
+QString BoardWindow::countMismatch() const
+{
+    const std::optional<int> counted = movesCounted();
+    if (!counted || !lbl_counter)
+        return {};
+    if (lbl_counter->text() != QString::number(*counted) || MoveCount != *counted)
+        return QStringLiteral("the count shows %1, not %2").arg(lbl_counter->text()).arg(*counted);
+    return {};
+}
+
 void BoardWindow::showPositionSet()
 {
     endAnimations();

@@ -126,6 +126,8 @@ protected:
                            int margin);
     QLabel* lbl_counter = nullptr;
     void showMoveCount();
+    // boardMismatch()'s words for a count label or MoveCount that disagrees with the rules.
+    QString countMismatch() const;
 
     // A position put on the board by hand (tests): ends every animation, unlocks the
     // board, clears GameOver and draws the state.

@@ -213,7 +213,5 @@ QString BishopsWindow::boardMismatch() const
     }
     if (img_X->isVisible())
         return QStringLiteral("the refusal X is still up");
-    if (lbl_counter->text() != QString::number(Moves) || MoveCount != Moves)
-        return QStringLiteral("the count shows %1, not %2").arg(lbl_counter->text()).arg(Moves);
-    return {};
+    return countMismatch();
 }

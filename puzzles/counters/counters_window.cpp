@@ -142,7 +142,5 @@ QString CountersWindow::boardMismatch() const
                 != img_counter[static_cast<std::size_t>(counter)].cacheKey())
             return QStringLiteral("point %1 does not show counter %2").arg(p).arg(counter);
     }
-    if (lbl_counter->text() != QString::number(Moves) || MoveCount != Moves)
-        return QStringLiteral("the count shows %1, not %2").arg(lbl_counter->text()).arg(Moves);
-    return {};
+    return countMismatch();
 }
