@@ -100,7 +100,6 @@ void BishopsWindow::InitNewGame()
     showAllSquares();
     Game = bishops::newGame();
     AttackerSquare = -1;
-    Moves = 0;
     showBoard();
     showMoveCount();
     updateClickable();
@@ -122,7 +121,6 @@ BoardWindow::Click BishopsWindow::clickPiece(int Index)
         AttackAnimation(click.source, Index);
         return Click::Shown;
     case bishops::ClickResult::Moved:
-        Moves = bishops::countedMove(Moves);
         showSquare(click.source);
         showSquare(Index);
         return Click::Moved;
@@ -156,7 +154,7 @@ Step BishopsWindow::AttackAnimation(int source, int destination)
 
 std::optional<dravik::Verdict> BishopsWindow::verdict() const
 {
-    return bishops::verdict(Game.Squares, Moves);
+    return bishops::verdict(Game.Squares, Game.Moves);
 }
 
 const QPixmap& BishopsWindow::pictureFor(int n) const
@@ -173,7 +171,7 @@ void BishopsWindow::setPosition(const bishops::State& state, std::int16_t moveCo
     if (!bishops::isValidState(state) || moveCount < 0)
         return;
     Game = state;
-    Moves = moveCount;
+    Game.Moves = moveCount;
     AttackerSquare = -1;
     showPositionSet();
     showAllSquares();

@@ -27,9 +27,9 @@ public:
     QLabel* img_X = nullptr;
     using BoardWindow::lbl_counter;
 
-    // The game: Squares, Turn and SelectedSquare. The squares always show what it says.
+    // The game: Squares, Turn, SelectedSquare and the moves made. The squares always
+    // show what it says.
     bishops::State Game;
-    std::int16_t Moves = 0;            // the moves made in this game
     std::int16_t AttackerSquare = -1;  // the enemy bishop the last refused move met
 
     void InitNewGame() override;
@@ -46,7 +46,7 @@ protected:
     void placeOwnControls() override;
     Click clickPiece(int Index) override;
     std::optional<dravik::Verdict> verdict() const override;
-    std::optional<int> movesCounted() const override { return Moves; }
+    std::optional<int> movesCounted() const override { return Game.Moves; }
     void showBoard() override;
 
 private:

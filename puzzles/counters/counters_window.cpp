@@ -43,8 +43,7 @@ void CountersWindow::placeOwnControls()
 void CountersWindow::FirstInitGame()
 {
     frameNewGameSteps();
-    CounterBoard = counters::StartArrangement;
-    Moves = 0;
+    Game = counters::State{};
     showBoard();
     showMoveCount();
     updateClickable();
@@ -73,8 +72,7 @@ Step CountersWindow::dealCounters()
         showCounter(p, counters::StartArrangement[static_cast<std::size_t>(p)]);
     }
 
-    CounterBoard = counters::StartArrangement;
-    Moves = 0;
+    Game = counters::State{};
     showMoveCount();
     lockBoard(false);
     updateClickable();
@@ -87,29 +85,27 @@ BoardWindow::Click CountersWindow::clickPiece(int Index)
 
 bool CountersWindow::MoveCounter(int Index)
 {
-    if (!counters::applyMove(CounterBoard, Index))
+    if (!counters::playMove(Game, Index))
         return false;
-    Moves = counters::countedMove(Moves);
     showBoard();
     return true;
 }
 
 bool CountersWindow::pieceTakesClicks(int point) const
 {
-    return CounterBoard[static_cast<std::size_t>(point)] != 0;
+    return Game.CounterBoard[static_cast<std::size_t>(point)] != 0;
 }
 
 std::optional<dravik::Verdict> CountersWindow::verdict() const
 {
-    return counters::verdict(CounterBoard, Moves);
+    return counters::verdict(Game.CounterBoard, Game.Moves);
 }
 
 void CountersWindow::setPosition(const counters::Board& board, std::int16_t moveCount)
 {
     if (!counters::isValidBoard(board) || moveCount < 0)
         return;
-    CounterBoard = board;
-    Moves = moveCount;
+    Game = counters::State{board, moveCount};
     showPositionSet();
 }
 
@@ -128,7 +124,7 @@ void CountersWindow::showCounter(int point, int counter)
 void CountersWindow::showBoard()
 {
     for (int p = 0; p < counters::kPoints; ++p)
-        showCounter(p, CounterBoard[static_cast<std::size_t>(p)]);
+        showCounter(p, Game.CounterBoard[static_cast<std::size_t>(p)]);
 }
 
 QString CountersWindow::boardMismatch() const
@@ -136,7 +132,7 @@ QString CountersWindow::boardMismatch() const
     if (isBoardLocked())
         return {};
     for (int p = 0; p < counters::kPoints; ++p) {
-        const int counter = CounterBoard[static_cast<std::size_t>(p)];
+        const int counter = Game.CounterBoard[static_cast<std::size_t>(p)];
         if (m_shown[static_cast<std::size_t>(p)] != counter
             || img_brdarray[static_cast<std::size_t>(p)]->pixmap().cacheKey()
                 != img_counter[static_cast<std::size_t>(counter)].cacheKey())

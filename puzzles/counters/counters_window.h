@@ -23,10 +23,9 @@ public:
     QLabel* img_moves = nullptr;
     using BoardWindow::lbl_counter;
 
-    // The game's state; the points always show img_counter(CounterBoard(p)) once a
-    // set-up is complete.
-    counters::Board CounterBoard{};
-    std::int16_t Moves = 0;  // the moves made in this game
+    // The game: CounterBoard and the moves made. The points always show
+    // img_counter(CounterBoard(p)) once a set-up is complete.
+    counters::State Game;
 
     void FirstInitGame();
     void InitNewGame() override;
@@ -48,7 +47,7 @@ protected:
     Click clickPiece(int Index) override;
     bool pieceTakesClicks(int point) const override;
     std::optional<dravik::Verdict> verdict() const override;
-    std::optional<int> movesCounted() const override { return Moves; }
+    std::optional<int> movesCounted() const override { return Game.Moves; }
     void showBoard() override;
 
 private:

@@ -333,6 +333,7 @@ void BishopsWindowTest::clickPairsFromStart()
     if (moves) {
         std::swap(expected.Squares[at(from)], expected.Squares[at(to)]);
         expected.Turn = bishops::kBlackToMove;
+        expected.Moves = 1;
     } else if (!refused) {
         // Ignored without a sign: the bishop stays selected.
         expected.Squares[at(from)].Selected = 1;

@@ -116,7 +116,7 @@ int CountersWindowTest::clickSounds() const
 void CountersWindowTest::verifyPicturesAgree() const
 {
     for (int p = 0; p < counters::kPoints; ++p) {
-        const int counter = m_window->CounterBoard[static_cast<std::size_t>(p)];
+        const int counter = m_window->Game.CounterBoard[static_cast<std::size_t>(p)];
         QCOMPARE(m_window->shownCounter(p), counter);
         QCOMPARE(point(p)->pixmap().cacheKey(),
                  m_window->img_counter[static_cast<std::size_t>(counter)].cacheKey());
@@ -129,7 +129,7 @@ void CountersWindowTest::verifyPicturesAgree() const
 void CountersWindowTest::verifyClickableOnlyOnCounters() const
 {
     for (int p = 0; p < counters::kPoints; ++p)
-        QCOMPARE(point(p)->isClickable(), m_window->CounterBoard[static_cast<std::size_t>(p)] != 0);
+        QCOMPARE(point(p)->isClickable(), m_window->Game.CounterBoard[static_cast<std::size_t>(p)] != 0);
 }
 
 bool CountersWindowTest::handOver(int p)
@@ -160,7 +160,7 @@ void CountersWindowTest::winFromTheLastMoveBefore(std::int16_t moveCount, Result
 void CountersWindowTest::loadShowsStartArrangement()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("frm_brd_2"));
-    QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::StartArrangement);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
     QCOMPARE(MoveCount, std::int16_t{0});
@@ -212,7 +212,7 @@ void CountersWindowTest::clickFromStart()
     Board expected = counters::StartArrangement;
     if (moves)
         std::swap(expected[0], expected[static_cast<std::size_t>(clicked)]);
-    QCOMPARE(m_window->CounterBoard, expected);
+    QCOMPARE(m_window->Game.CounterBoard, expected);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
     QCOMPARE(m_window->lbl_counter->text(), moves ? QStringLiteral("1") : QStringLiteral("0"));
@@ -226,7 +226,7 @@ void CountersWindowTest::countFollowsMovesOnly()
     // centre has no line to the empty point 1 (refused); 8 into 1.
     for (const int p : {2, 4, 1, 0, 8})
         click(p);
-    QCOMPARE(m_window->CounterBoard, (Board{5, 3, 4, 6, 7, 8, 1, 2, 0}));
+    QCOMPARE(m_window->Game.CounterBoard, (Board{5, 3, 4, 6, 7, 8, 1, 2, 0}));
     verifyPicturesAgree();
     QCOMPARE(m_window->lbl_counter->text(), QStringLiteral("3"));
     QCOMPARE(clickSounds(), 3);
@@ -245,7 +245,7 @@ void CountersWindowTest::scriptedGameMatchesTheRules()
         if (counters::applyMove(model, p))
             moves = counters::countedMove(moves);
         click(p);
-        QCOMPARE(m_window->CounterBoard, model);
+        QCOMPARE(m_window->Game.CounterBoard, model);
         QCOMPARE(MoveCount, moves);
     }
     QVERIFY2(moves >= 20, "the script should make many moves, not only refused clicks");
@@ -258,7 +258,7 @@ void CountersWindowTest::pressOnOneCounterReleaseOnAnother()
     QTest::mousePress(point(2), Qt::LeftButton, {}, point(2)->rect().center());
     QTest::mouseMove(point(4), point(4)->rect().center());
     QTest::mouseRelease(point(4), Qt::LeftButton, {}, point(4)->rect().center());
-    QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::StartArrangement);
     QCOMPARE(clickSounds(), 0);
     QCOMPARE(m_window->lbl_counter->text(), QStringLiteral("0"));
 }
@@ -310,14 +310,14 @@ void CountersWindowTest::result()
 
     const QString count = QString::number(std::min(before + 1, 32767));
     QCOMPARE(m_window->lbl_counter->text(), count);
-    QCOMPARE(m_window->CounterBoard, counters::GoalArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::GoalArrangement);
     QCOMPARE(clickSounds(), 1);
 
     // Solved: no counter takes a click, not even the one joined to the empty centre.
     for (int p = 0; p < counters::kPoints; ++p)
         QVERIFY(!point(p)->isClickable());
     click(2);
-    QCOMPARE(m_window->CounterBoard, counters::GoalArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::GoalArrangement);
     QCOMPARE(m_window->lbl_counter->text(), count);
     QCOMPARE(clickSounds(), 1);
 }
@@ -331,7 +331,7 @@ void CountersWindowTest::sevenOfEightIsNotSolved()
     QTimer* closer = closeResultWhenShown(seen);
     click(2);
     delete closer;
-    QCOMPARE(m_window->CounterBoard, kOneBeforeGoal);
+    QCOMPARE(m_window->Game.CounterBoard, kOneBeforeGoal);
     QVERIFY(!seen.shown);
     QVERIFY(!GameOver);
     QCOMPARE(m_window->lbl_counter->text(), QStringLiteral("28"));
@@ -379,7 +379,7 @@ void CountersWindowTest::newGameAfterWin()
     QVERIFY(!m_window->img_arrowleft->isEnabled());
     QCOMPARE(m_window->lbl_counter->text(), QStringLiteral("0"));
     QCOMPARE(MoveCount, std::int16_t{0});
-    QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::StartArrangement);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
     QCOMPARE(clickSounds(), 8);
@@ -392,7 +392,7 @@ void CountersWindowTest::newGameAfterWin()
 void CountersWindowTest::newGameAnimation()
 {
     click(2);  // a game in progress: count 1, the centre filled
-    const Board played = m_window->CounterBoard;
+    const Board played = m_window->Game.CounterBoard;
     m_sound->calls.clear();
 
     struct Seen {
@@ -404,7 +404,7 @@ void CountersWindowTest::newGameAnimation()
     };
     QList<Seen> atPause;
     m_clock->onPause = [&](int n) {
-        Seen seen{{}, clickSounds(), m_window->CounterBoard, MoveCount, false};
+        Seen seen{{}, clickSounds(), m_window->Game.CounterBoard, MoveCount, false};
         for (int p = 0; p < counters::kPoints; ++p) {
             seen.shown << m_window->shownCounter(p);
             seen.anyClickable = seen.anyClickable || point(p)->isClickable();
@@ -436,7 +436,7 @@ void CountersWindowTest::newGameAnimation()
         QCOMPARE(seen.moves, std::int16_t{1});
         QVERIFY(!seen.anyClickable);
     }
-    QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::StartArrangement);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
     QCOMPARE(clickSounds(), 8);
@@ -458,7 +458,7 @@ void CountersWindowTest::newGameDuringAnimation()
     QCOMPARE(clickSounds(), 3 + 8);
     QCOMPARE(m_clock->pauses, 3 + 8);
     QVERIFY(!m_window->isBoardLocked());
-    QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::StartArrangement);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
 }
