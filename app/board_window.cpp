@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "app/help_window.h"
 #include "app/module1.h"
+#include "app/platform/wait_clock.h"
 #include "app/product.h"
 #include "app/program_files.h"
 #include "app/program_folder.h"
@@ -16,12 +17,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 
+#include <algorithm>
 #include <future>
 #include <system_error>
 
@@ -99,7 +104,11 @@ BoardWindow::BoardWindow(int puzzleNumber, QWidget* parent)
     connect(rulesKey, &QShortcut::activated, this, &BoardWindow::showRules);
 }
 
-BoardWindow::~BoardWindow() = default;
+BoardWindow::~BoardWindow()
+{
+    // Before the members go: a waiting step takes itself off m_waiting.
+    endAnimations();
+}
 
 void BoardWindow::Form_Load()
 {
@@ -182,6 +191,7 @@ void BoardWindow::buildMenus()
 
 void BoardWindow::frameNewGameSteps()
 {
+    // Also ends a step still waiting: whatever it would still show, the new game redraws.
     endAnimations();
     m_boardLocked = false;
     if (m_frame.tracksGameOver)
@@ -240,35 +250,168 @@ void BoardWindow::img_arrowleft_DragDrop()
     showPage(CurrentPage, PageTurn::Back);
 }
 
-template <typename Wait>
-bool BoardWindow::gameSurvives(Wait&& wait)
+// A suspended Step, owned by its window: resumed when its wait ends, destroyed (and
+// with it the handler's frame) when a newer game begins or the window goes.
+class BoardWindow::WaitingStep : public QObject {
+public:
+    WaitingStep(BoardWindow* window, std::coroutine_handle<> handle)
+        : QObject(window), m_window(window), m_handle(handle)
+    {
+        window->m_waiting.push_back(this);
+    }
+    ~WaitingStep() override
+    {
+        forget();
+        if (m_handle)
+            m_handle.destroy();
+    }
+    void resume()
+    {
+        forget();
+        deleteLater();
+        std::exchange(m_handle, {}).resume();
+    }
+
+private:
+    void forget()
+    {
+        auto& waiting = m_window->m_waiting;
+        waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
+    }
+    BoardWindow* m_window;
+    std::coroutine_handle<> m_handle;
+};
+
+void BoardWindow::Wait::await_suspend(std::coroutine_handle<> handle)
 {
-    const unsigned game = m_game;
-    return survives(std::forward<Wait>(wait)) && game == m_game;
+    auto* step = new WaitingStep(m_window, handle);
+    if (m_dialog) {
+        QObject::connect(m_dialog, &QDialog::finished, step, &WaitingStep::resume);
+        return;
+    }
+    if (m_seconds == 0.0) {
+        QTimer::singleShot(0, step, &WaitingStep::resume);
+        return;
+    }
+    platform::waitClock().startWait(m_seconds, step, [step] { step->resume(); });
 }
 
-bool BoardWindow::pauseStep(float seconds)
+BoardWindow::Wait BoardWindow::pauseStep(float seconds)
 {
-    return gameSurvives([seconds] { Pause(seconds); });
+    // No wait at all, not even a turn of the event loop, for none or less.
+    return Wait(this, seconds > 0.0f ? static_cast<double>(seconds) : -1.0);
 }
 
-bool BoardWindow::waitStep(int seconds)
+BoardWindow::Wait BoardWindow::waitStep(int seconds)
 {
-    return gameSurvives([seconds] { WaitSeconds(seconds); });
+    return Wait(this, WaitSecondsLength(seconds));
 }
 
-bool BoardWindow::showResult(const dravik::Verdict& verdict)
+void BoardWindow::endAnimations()
+{
+    // Deleting a waiting step destroys its handler's frame; none of them is running.
+    while (!m_waiting.empty())
+        delete m_waiting.back();
+}
+
+void BoardWindow::addBoardPiece(ClickPicture* piece, int index)
+{
+    m_pieces.emplace_back(piece, index);
+    connect(piece, &ClickPicture::clicked, this, [this, index] { boardClicked(index); });
+}
+
+void BoardWindow::boardClicked(int index)
+{
+    if ((m_frame.tracksGameOver && GameOver) || m_boardLocked)
+        return;
+    if (clickPiece(index) != Click::Moved)
+        return;
+    PlaySound(ClickSound);
+    showMoveCount();
+    updateClickable();
+    GameWin();
+}
+
+void BoardWindow::updateClickable()
+{
+    const bool solved = m_frame.tracksGameOver && GameOver;
+    for (const auto& [piece, index] : m_pieces)
+        piece->setClickable(!solved && !m_boardLocked && pieceTakesClicks(index));
+}
+
+void BoardWindow::addMoveCountLabel(const frame::Rect& place, const QFont& font, Qt::Alignment alignment,
+                                    int indent, int margin)
+{
+    m_countPlace = place;
+    m_countMargin = margin;
+    lbl_counter = new QLabel(QStringLiteral("0"), m_face);
+    lbl_counter->setObjectName(QStringLiteral("lbl_counter"));
+    lbl_counter->setTextFormat(Qt::PlainText);
+    lbl_counter->setAlignment(alignment);
+    lbl_counter->setIndent(indent);
+    lbl_counter->setFont(font);
+    lbl_counter->setGeometry(toQRect(place));
+    lbl_counter->setAccessibleName(tr("Move count"));
+}
+
+void BoardWindow::showMoveCount()
+{
+    const std::optional<int> counted = movesCounted();
+    if (!counted)
+        return;
+    MoveCount = static_cast<std::int16_t>(*counted);
+    if (!lbl_counter)
+        return;
+    const QString text = QString::number(*counted);
+    lbl_counter->setText(text);
+    lbl_counter->setAccessibleDescription(text);  // the name says what the number counts
+    // The place holds two digits; longer counts widen it, evenly when the number is
+    // centred under its caption, else to the right.
+    const QRect place = toQRect(m_countPlace);
+    const int width = std::max(place.width(), QFontMetrics(lbl_counter->font()).horizontalAdvance(text) + m_countMargin);
+    const int left = lbl_counter->alignment() & Qt::AlignHCenter ? place.center().x() + 1 - (width + 1) / 2 : place.left();
+    lbl_counter->setGeometry(left, place.top(), width, place.height());
+}
+
+QString BoardWindow::countMismatch() const
+{
+    const std::optional<int> counted = movesCounted();
+    if (!counted || !lbl_counter)
+        return {};
+    if (lbl_counter->text() != QString::number(*counted) || MoveCount != *counted)
+        return QStringLiteral("the count shows %1, not %2").arg(lbl_counter->text()).arg(*counted);
+    return {};
+}
+
+void BoardWindow::showPositionSet()
+{
+    endAnimations();
+    m_boardLocked = false;
+    if (m_frame.tracksGameOver)
+        GameOver = false;
+    showBoard();
+    showMoveCount();
+    updateClickable();
+}
+
+void BoardWindow::GameWin()
+{
+    if (const std::optional<dravik::Verdict> solved = verdict())
+        showResult(*solved);
+}
+
+Step BoardWindow::showResult(dravik::Verdict result)
 {
     ResultDialog& win = frm_win();
-    win.setPicture(verdict.best ? win.img_welldone->pixmap() : win.img_notbad->pixmap());
-    if (!verdict.message.empty())
-        win.lbl_winmessage->setText(QString::fromStdString(verdict.message));
+    win.setPicture(result.best ? win.img_welldone->pixmap() : win.img_notbad->pixmap());
+    if (!result.message.empty())
+        win.lbl_winmessage->setText(QString::fromStdString(result.message));
     announce(tr("%1 %2").arg(win.accessibleName(), win.lbl_winmessage->text()));
-    if (!gameSurvives([&win] { win.showModal(); }))
-        return false;
+    win.openModal();
+    co_await Wait(this, 0.0, &win);
     if (m_frame.tracksGameOver)
         GameOver = true;
-    return true;
+    updateClickable();
 }
 
 void BoardWindow::mnu_new_Click()
@@ -304,6 +447,7 @@ void BoardWindow::unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    endAnimations();
     hide();
     deleteLater();
 }
@@ -367,5 +511,6 @@ void BoardWindow::closeEvent(QCloseEvent* event)
     // The close box unloads the last window, which ends the program.
     event->accept();
     m_unloaded = true;
+    endAnimations();
     deleteLater();
 }

@@ -5,6 +5,7 @@
 #include "app/click_picture.h"
 #include "app/frame_layout.h"
 #include "app/frame_table.h"
+#include "app/step.h"
 #include "app/verdict.h"
 
 #include <QMainWindow>
@@ -12,7 +13,12 @@
 #include <QPointer>
 
 class Announcer;
+#include <optional>
+#include <vector>
+
 class QAction;
+class QDialog;
+class QLabel;
 class QMenu;
 
 inline QRect toQRect(const frame::Rect& r)
@@ -42,6 +48,8 @@ public:
 
     // True while an animation owns the board: board clicks are ignored.
     bool isBoardLocked() const { return m_boardLocked; }
+    // True while a step of this window waits (a pause, a flash, the result dialog).
+    bool isWaiting() const { return !m_waiting.empty(); }
 
     // Where what the board shows disagrees with the game's state, in words; empty when
     // they agree. An animation may show more than the state says, so a locked board is
@@ -70,11 +78,69 @@ public:
     void img_arrowright_DragDrop();
     void img_arrowleft_DragDrop();
 
+    // A click on board piece `index` (also Space or Enter on it): ignored once the puzzle
+    // is solved (puzzles that track GameOver) and while an animation owns the board;
+    // otherwise the window's rules say what it means, and a move goes on through the
+    // frame's after-move step.
+    void boardClicked(int index);
+
+    // What a Step co_awaits. The wait hands control back to the event loop. A newer game,
+    // unloading the window or Exit ends the waiting handler there: the code after the
+    // wait never runs.
+    class Wait {
+    public:
+        bool await_ready() const noexcept { return m_seconds < 0.0; }
+        void await_suspend(std::coroutine_handle<> handle);
+        void await_resume() const noexcept {}
+
+    private:
+        friend class BoardWindow;
+        Wait(BoardWindow* window, double seconds, QDialog* dialog = nullptr)
+            : m_window(window), m_seconds(seconds), m_dialog(dialog) {}
+        BoardWindow* m_window;
+        double m_seconds;   // below zero: no wait at all
+        QDialog* m_dialog;  // when set: until it is closed
+    };
+
 signals:
     void announced(const QString& text);
 
 protected:
     enum class PageTurn { Fresh, Forward, Back };
+
+    // What a board click did, as the window's rules tell it.
+    enum class Click {
+        Ignored,  // nothing changed
+        Shown,    // the state changed without a move (a pick), or an animation began
+        Moved,    // a move: the click sound, the count, the verdict follow
+    };
+    // Registers a board piece: its clicks reach clickPiece(index) through the frame's guard.
+    void addBoardPiece(ClickPicture* piece, int index);
+    // The window's rules applied to a click on piece `index`, what changed drawn.
+    virtual Click clickPiece(int /*index*/) { return Click::Ignored; }
+    // Whether piece `index` can be moved in the present state (it shows the hand).
+    virtual bool pieceTakesClicks(int /*index*/) const { return true; }
+    // The present state's verdict; nothing while unsolved.
+    virtual std::optional<dravik::Verdict> verdict() const { return std::nullopt; }
+    // The moves counted in the rules' state, for puzzles that count them.
+    virtual std::optional<int> movesCounted() const { return std::nullopt; }
+    // Draws every piece from the state.
+    virtual void showBoard() {}
+    // Every piece shows the hand where it takes a click.
+    void updateClickable();
+
+    // The move count's label, placed and styled by the window; the frame keeps it and
+    // MoveCount equal to movesCounted(). `margin`: the room around the digits.
+    void addMoveCountLabel(const frame::Rect& place, const QFont& font, Qt::Alignment alignment, int indent,
+                           int margin);
+    QLabel* lbl_counter = nullptr;
+    void showMoveCount();
+    // boardMismatch()'s words for a count label or MoveCount that disagrees with the rules.
+    QString countMismatch() const;
+
+    // A position put on the board by hand (tests): ends every animation, unlocks the
+    // board, clears GameOver and draws the state.
+    void showPositionSet();
 
     // The window's own controls, after the frame's are placed.
     virtual void placeOwnControls() {}
@@ -87,26 +153,27 @@ protected:
     // clears GameOver (puzzles that track it), page 1 with the left arrow unlit and
     // disabled.
     void frameNewGameSteps();
-    // Ends every animation still running without starting a game (a position set by hand).
-    void endAnimations() { ++m_game; }
+    // Ends every step still waiting without starting a game.
+    void endAnimations();
     void lockBoard(bool locked) { m_boardLocked = locked; }
 
-    // One step of an animation: pauses (handling events), then tells whether the
-    // animation may go on. False when the window was unloaded or a newer game began
-    // meanwhile; the caller then returns at once without touching the board.
-    bool pauseStep(float seconds);
-    bool waitStep(int seconds);
+    // The waits of a Step: Pause's and WaitSeconds' lengths, and one turn of the event
+    // loop (the events already pending are handled).
+    Wait pauseStep(float seconds);
+    Wait waitStep(int seconds);
+    Wait eventsStep() { return Wait(this, 0.0); }
 
-    // Reports a solution in the result dialog and waits for its OK; then sets GameOver
-    // (puzzles that track it). False when the window was unloaded or a new game began
-    // while the dialog was up: the caller returns at once.
-    bool showResult(const dravik::Verdict& verdict);
+    // The frame's after-move step: the verdict, and on a solution the result dialog.
+    void GameWin();
+    // Reports a solution in the result dialog, modal to the player, and waits for its OK;
+    // then sets GameOver (puzzles that track it) and the board takes no more clicks.
+    Step showResult(dravik::Verdict result);
 
-    // Runs a wait that handles events (a pause, a modal dialog). Returns false when
+    // Runs a call that may bring up a message box (reading data.ini). Returns false when
     // the window was unloaded meanwhile: the caller must then return at once without
     // touching the window.
-    template <typename Wait>
-    bool survives(Wait&& wait)
+    template <typename Fn>
+    bool survives(Fn&& wait)
     {
         QPointer<BoardWindow> self(this);
         wait();
@@ -119,10 +186,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    class WaitingStep;
     void buildMenus();
     void showPage(int page, PageTurn turn);
-    template <typename Wait>
-    bool gameSurvives(Wait&& wait);
     void mnu_new_Click();
     void mnu_about_Click();
     void mnu_exit_Click();
@@ -138,6 +204,9 @@ private:
     Announcer* m_announcer = nullptr;
     bool m_unloaded = false;
     bool m_boardLocked = false;
-    // Raised by every new game; a waiting step that finds it changed has been overtaken.
-    unsigned m_game = 0;
+    std::vector<std::pair<ClickPicture*, int>> m_pieces;
+    // The steps now waiting; each ends with its wait or with the window.
+    std::vector<WaitingStep*> m_waiting;
+    frame::Rect m_countPlace{};
+    int m_countMargin = 0;
 };

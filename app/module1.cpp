@@ -55,13 +55,16 @@ void Pause(float seconds)
 
 void WaitSeconds(int n)
 {
-    auto& clock = platform::waitClock();
-    const double timeOfDay = clock.timeOfDay();
-    const double now = clock.monotonic();
-    // The wait ends when the time of day reaches start + n; expressed on the
-    // monotonic clock that is now + (start - timeOfDay) + n.
-    const double start = roundHalfToEven(timeOfDay);
-    waitUntil(now + (start - timeOfDay) + n);
+    const double now = platform::waitClock().monotonic();
+    waitUntil(now + WaitSecondsLength(n));
+}
+
+double WaitSecondsLength(int n)
+{
+    // The wait ends when the time of day reaches start + n, the start rounded to the
+    // nearest whole second; counted from now that is (start - timeOfDay) + n.
+    const double timeOfDay = platform::waitClock().timeOfDay();
+    return roundHalfToEven(timeOfDay) - timeOfDay + n;
 }
 
 bool ReadTextFile(const std::string& path, std::string& text)

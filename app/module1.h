@@ -18,6 +18,10 @@ void Pause(float seconds);
 // stretch it.
 void WaitSeconds(int n);
 
+// How long a WaitSeconds(n) called now lasts, in seconds. The windows' steps wait this
+// long on the event loop instead (BoardWindow::waitStep).
+double WaitSecondsLength(int n);
+
 // Reads the whole file at `path` into `text`, one character per byte (NUL
 // bytes included), without leading and trailing spaces. A missing file in an
 // existing folder is created empty and gives true. Any error gives false and

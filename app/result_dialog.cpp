@@ -107,11 +107,12 @@ void ResultDialog::setPicture(const QPixmap& picture)
     update();
 }
 
-void ResultDialog::showModal()
+void ResultDialog::openModal()
 {
     setAccessibleDescription(lbl_winmessage->text());
     btn_OK->setFocus();
-    exec();
+    // Modal (setModal) without an event loop of its own.
+    show();
 }
 
 void ResultDialog::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 // The dialog every puzzle reports its solution in (frm_win). Puzzle windows show it
-// through BoardWindow::showResult, which fills it from a verdict and waits for OK.
+// through BoardWindow::showResult, which fills it from a verdict and waits for its OK
+// on the event loop.
 #include <QDialog>
 #include <QPixmap>
 
@@ -14,7 +15,8 @@ public:
 
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
-    void showModal();
+    // Shows the dialog modal to the player and returns at once; `finished` tells its OK.
+    void openModal();
 
     QPushButton* btn_OK = nullptr;
     QLabel* lbl_winmessage = nullptr;

@@ -2,13 +2,12 @@
 
 #include "app/first_activation.h"
 #include "app/frame_layout.h"
-#include "app/module1.h"
+#include "app/platform/wait_clock.h"
 #include "app/product.h"
 #include "app/screen_centre.h"
 #include "assets/dravik_art.h"
 
 #include <QPainter>
-#include <QPointer>
 
 SplashWindow::SplashWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
@@ -32,8 +31,6 @@ void SplashWindow::paintEvent(QPaintEvent*)
 
 void SplashWindow::Form_Activate()
 {
-    QPointer<SplashWindow> self(this);
-    Pause(kShowSeconds);
-    if (self)
-        self->done(QDialog::Accepted);
+    // Ends from the event loop; nothing runs inside the activation meanwhile.
+    platform::waitClock().startWait(kShowSeconds, this, [this] { done(QDialog::Accepted); });
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTime>
 #include <QTimer>
 
@@ -15,6 +16,13 @@ namespace platform {
 WaitClock::~WaitClock() = default;
 
 namespace {
+
+// Rounded up, so the caller's deadline has passed when a timer of this length fires.
+int roundedUpMs(double seconds)
+{
+    const double ms = std::ceil(std::max(seconds, 0.0) * 1000.0);
+    return ms < INT_MAX / 2 ? static_cast<int>(ms) : INT_MAX / 2;
+}
 
 class RealWaitClock final : public WaitClock {
 public:
@@ -31,9 +39,7 @@ public:
 
     bool runEventsFor(double seconds) override
     {
-        // Round up so the caller's deadline has passed when the timer fires.
-        const double ms = std::ceil(std::max(seconds, 0.0) * 1000.0);
-        const int timeout = ms < INT_MAX / 2 ? static_cast<int>(ms) : INT_MAX / 2;
+        const int timeout = roundedUpMs(seconds);
         if (!QCoreApplication::instance()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
             return true;
@@ -49,6 +55,11 @@ public:
         // new one returns -1 without handling events.
         const int result = loop.exec();
         return result == 0 && !timer.isActive();
+    }
+
+    void startWait(double seconds, QObject* context, std::function<void()> done) override
+    {
+        QTimer::singleShot(std::chrono::milliseconds(roundedUpMs(seconds)), Qt::PreciseTimer, context, std::move(done));
     }
 };
 
@@ -67,6 +78,16 @@ bool FakeWaitClock::runEventsFor(double seconds)
     monotonicNow += seconds;
     timeOfDayNow = std::fmod(timeOfDayNow + seconds, 86400.0);
     return !quitting;
+}
+
+void FakeWaitClock::startWait(double seconds, QObject* context, std::function<void()> done)
+{
+    waits.push_back(seconds);
+    QTimer::singleShot(0, context, [this, seconds, done = std::move(done)] {
+        monotonicNow += seconds;
+        timeOfDayNow = std::fmod(timeOfDayNow + seconds, 86400.0);
+        done();
+    });
 }
 
 WaitClock& waitClock()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QObject;
 
 namespace platform {
 
@@ -17,6 +20,9 @@ public:
     // none. False when the application is quitting: the caller should stop
     // waiting, since no event will be handled any more.
     virtual bool runEventsFor(double seconds) = 0;
+    // Calls `done` from the event loop once `seconds` have passed, unless `context` is
+    // destroyed first. Returns at once: nothing runs inside the caller.
+    virtual void startWait(double seconds, QObject* context, std::function<void()> done) = 0;
 };
 
 // The installed clock; by default the real one. For the user-interface thread.
@@ -34,11 +40,13 @@ public:
     // Handles pending events once, then moves both clocks on by `seconds`;
     // the time of day wraps at midnight. Returns !quitting.
     bool runEventsFor(double seconds) override;
+    // Ends the wait at the next turn of the event loop, moving both clocks on by `seconds`.
+    void startWait(double seconds, QObject* context, std::function<void()> done) override;
 
     double monotonicNow = 0.0;
     double timeOfDayNow = 0.0;
     bool quitting = false;
-    std::vector<double> waits; // the `seconds` of every runEventsFor call
+    std::vector<double> waits; // the `seconds` of every runEventsFor and startWait call
 };
 
 } // namespace platform

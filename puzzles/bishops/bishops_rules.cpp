@@ -104,6 +104,7 @@ bool MovePiece(State& state, int s, int d)
     state.Squares[at(d)].Piece = state.Squares[at(s)].Piece;
     state.Squares[at(s)].Piece = kNoBishop;
     state.Turn = state.Turn == kWhiteToMove ? kBlackToMove : kWhiteToMove;
+    state.Moves = countedMove(state.Moves);
     return true;
 }
 
@@ -166,7 +167,7 @@ std::optional<dravik::Verdict> verdict(const Board& board, std::int16_t moveCoun
 
 bool isValidState(const State& state)
 {
-    if (state.Turn != kWhiteToMove && state.Turn != kBlackToMove)
+    if ((state.Turn != kWhiteToMove && state.Turn != kBlackToMove) || state.Moves < 0)
         return false;
     if (state.Squares[0] != Square{})
         return false;

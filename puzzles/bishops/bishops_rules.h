@@ -40,6 +40,7 @@ struct State {
     Board Squares{};
     std::int16_t Turn = kWhiteToMove;
     std::int16_t SelectedSquare = 0;  // 0: nothing selected
+    std::int16_t Moves = 0;           // moves made, held at dravik::kMostMoves
     bool operator==(const State&) const = default;
 };
 
@@ -135,8 +136,8 @@ struct MoveTry {
 };
 MoveTry CheckMove(const Board& board, int s, int d);
 
-// Moves the bishop of the side to move from s to d and passes the turn. False, and the
-// state untouched, unless CheckMove finds the move safe.
+// Moves the bishop of the side to move from s to d, counts the move and passes the turn.
+// False, and the state untouched, unless CheckMove finds the move safe.
 bool MovePiece(State& state, int s, int d);
 
 // Clears the selection, if any.
@@ -165,8 +166,8 @@ bool isSolved(const Board& board);
 // The result of a solved board after `moveCount` moves; nothing while unsolved.
 std::optional<dravik::Verdict> verdict(const Board& board, std::int16_t moveCount);
 
-// Each piece code on exactly two squares of its own shade, and at most the one
-// selected square marked.
+// Each piece code on exactly two squares of its own shade, at most the one selected
+// square marked, and no negative count.
 bool isValidState(const State& state);
 
 } // namespace bishops

@@ -25,38 +25,33 @@ public:
     // What an empty square shows: nothing, so the board's own shade shows through.
     QPixmap img_empty;
     QLabel* img_X = nullptr;
-    QLabel* lbl_counter = nullptr;
+    using BoardWindow::lbl_counter;
 
-    // The game: Squares, Turn and SelectedSquare. The squares always show what it says.
+    // The game: Squares, Turn, SelectedSquare and the moves made. The squares always
+    // show what it says.
     bishops::State Game;
-    std::int16_t TargetSquare = -1;    // the square last tried as a destination
     std::int16_t AttackerSquare = -1;  // the enemy bishop the last refused move met
 
-    void InitNewGameFirst();
     void InitNewGame() override;
-    void GameWin();
 
     QString boardMismatch() const override;
 
     // The picture square n shows for its piece and selection.
     const QPixmap& pictureFor(int n) const;
-    // True while a refused move is being shown; the squares take no clicks.
-    bool isRefusing() const { return isBoardLocked(); }
 
     // Tests: puts a position and a move count on the board, as if played to there.
     void setPosition(const bishops::State& state, std::int16_t moveCount);
 
 protected:
     void placeOwnControls() override;
-    void startFirstGame() override { InitNewGameFirst(); }
+    Click clickPiece(int Index) override;
+    std::optional<dravik::Verdict> verdict() const override;
+    std::optional<int> movesCounted() const override { return Game.Moves; }
+    void showBoard() override;
 
 private:
-    void brd_array_DragDrop(int Index);
-    void MovePiece(int source, int destination);
-    void AttackAnimation(int source, int destination);
-    void startGame();
+    // Shows a refused move: the X over the destination, the attacker blinking.
+    Step AttackAnimation(int source, int destination);
+    void showAllSquares();
     void showSquare(int n);
-    void showBoard();
-    void showMoveCount();
-    void updateClickable();
 };

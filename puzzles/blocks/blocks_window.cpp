@@ -5,41 +5,9 @@
 #include "app/program_values.h"
 #include "assets/dravik_art.h"
 
-#include <QPainter>
-
 namespace {
 
 constexpr float kDealPause = 0.15f;
-
-// Stand-in if a block picture is missing from the resources: a plain lettered square,
-// orange-framed when picked, so the board stays playable and every picture distinct.
-QPixmap standInBlock(int picture)
-{
-    QPixmap pixmap(blocks::kPlaceSize, blocks::kPlaceSize);
-    pixmap.fill(Qt::transparent);
-    if (picture == 0)
-        return pixmap;
-    const bool picked = picture > blocks::Highlighted;
-    const int letter = picked ? picture - blocks::Highlighted : picture;
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(picked ? QColor(0xE2, 0x7A, 0x14) : QColor(0x23, 0x33, 0x4A), picked ? 4 : 1));
-    painter.setBrush(QColor(0xFB, 0xF7, 0xEC));
-    painter.drawRect(QRectF(6, 6, 80, 80));
-    QFont font = painter.font();
-    font.setPixelSize(48);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0x23, 0x33, 0x4A));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString(QChar('A' + letter - 1)));
-    return pixmap;
-}
-
-QPixmap blockPicture(int picture)
-{
-    QPixmap pixmap = dravik::art::pixmap(QStringLiteral("block_%1").arg(picture));
-    return pixmap.isNull() ? standInBlock(picture) : pixmap;
-}
 
 } // namespace
 
@@ -48,14 +16,14 @@ BlocksWindow::BlocksWindow(QWidget* parent) : BoardWindow(4, parent) {}
 void BlocksWindow::placeOwnControls()
 {
     for (int k = 0; k < blocks::kPictures; ++k)
-        img_array1[static_cast<std::size_t>(k)] = blockPicture(k);
+        img_array1[static_cast<std::size_t>(k)] = dravik::art::pixmap(QStringLiteral("block_%1").arg(k));
 
     for (int p = 1; p <= blocks::kPlaces; ++p) {
         auto* place = new ClickPicture(face());
         place->setObjectName(QStringLiteral("brd_array_%1").arg(p));
         place->setGeometry(toQRect(blocks::placeRect(p)));
         place->setClickable(false);
-        connect(place, &ClickPicture::clicked, this, [this, p] { brd_array_DragDrop(p); });
+        addBoardPiece(place, p);
         brd_array[static_cast<std::size_t>(p)] = place;
         showPicture(p, 0);
     }
@@ -72,6 +40,11 @@ void BlocksWindow::InitNewGameFirstTime()
 void BlocksWindow::InitNewGame()
 {
     frameNewGameSteps();
+    dealBlocks();
+}
+
+Step BlocksWindow::dealBlocks()
+{
     // Every place empties at once, then A to H are dealt one by one. The places take no
     // clicks until the deal is complete, so no pick can outlive it.
     lockBoard(true);
@@ -83,8 +56,7 @@ void BlocksWindow::InitNewGame()
     for (int p = 1; p <= blocks::kPlaces; ++p) {
         showPicture(p, blocks::pictureOf(dealt, p));
         PlaySound(ClickSound);
-        if (!pauseStep(kDealPause))
-            return;
+        co_await pauseStep(kDealPause);
     }
 
     Places = dealt;
@@ -92,39 +64,27 @@ void BlocksWindow::InitNewGame()
     updateClickable();
 }
 
-void BlocksWindow::brd_array_DragDrop(int Index)
+BoardWindow::Click BlocksWindow::clickPiece(int Index)
 {
-    if (GameOver || isBoardLocked())
-        return;
     const blocks::Click click = blocks::clickPlace(Places, Index);
     if (click == blocks::Click::Ignored)
-        return;
+        return Click::Ignored;
     showBoard();
     // Picking a block and putting it down again are silent; a swap clicks.
-    if (click == blocks::Click::Swapped) {
-        PlaySound(ClickSound);
-        GameWin();  // may unload the window
-    }
+    return click == blocks::Click::Swapped ? Click::Moved : Click::Shown;
 }
 
-void BlocksWindow::GameWin()
+std::optional<dravik::Verdict> BlocksWindow::verdict() const
 {
-    const auto verdict = blocks::verdict(Places.letters);
-    if (!verdict || !showResult(*verdict))
-        return;
-    updateClickable();
+    return blocks::verdict(Places.letters);
 }
 
 void BlocksWindow::setPosition(const blocks::State& state)
 {
     if (!blocks::isValid(state))
         return;
-    endAnimations();
-    lockBoard(false);
     Places = state;
-    GameOver = false;
-    showBoard();
-    updateClickable();
+    showPositionSet();
 }
 
 void BlocksWindow::showPicture(int place, int picture)
@@ -148,12 +108,6 @@ void BlocksWindow::showBoard()
 {
     for (int p = 1; p <= blocks::kPlaces; ++p)
         showPicture(p, blocks::pictureOf(Places, p));
-}
-
-void BlocksWindow::updateClickable()
-{
-    for (int p = 1; p <= blocks::kPlaces; ++p)
-        brd_array[static_cast<std::size_t>(p)]->setClickable(!GameOver && !isBoardLocked());
 }
 
 QString BlocksWindow::boardMismatch() const

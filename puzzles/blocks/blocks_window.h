@@ -26,7 +26,6 @@ public:
 
     void InitNewGameFirstTime();
     void InitNewGame() override;
-    void GameWin();
 
     QString boardMismatch() const override;
 
@@ -39,12 +38,13 @@ public:
 protected:
     void placeOwnControls() override;
     void startFirstGame() override { InitNewGameFirstTime(); }
+    Click clickPiece(int Index) override;
+    std::optional<dravik::Verdict> verdict() const override;
+    void showBoard() override;
 
 private:
-    void brd_array_DragDrop(int Index);
+    Step dealBlocks();
     void showPicture(int place, int picture);
-    void showBoard();
-    void updateClickable();
 
     std::array<int, blocks::kPlaces + 1> m_shown{};
 };

@@ -1,28 +1,13 @@
 #include "puzzles/convoy/convoy_window.h"
 
 #include "app/click_picture.h"
-#include "app/module1.h"
 #include "app/program_files.h"
 #include "app/program_values.h"
 #include "assets/dravik_art.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace {
-
-// Stand-in if the X picture is missing from the resources, so the board stays playable.
-QPixmap standInX()
-{
-    QPixmap pixmap(convoy::kCellSize, convoy::kCellSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xF4, 0xC4, 0x2C), 10, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(15, 15), QPointF(50, 50));
-    painter.drawLine(QPointF(50, 15), QPointF(15, 50));
-    return pixmap;
-}
 
 QString cellName(int position)
 {
@@ -39,8 +24,6 @@ void ConvoyWindow::placeOwnControls()
     img_blank = QPixmap(convoy::kCellSize, convoy::kCellSize);
     img_blank.fill(Qt::transparent);
     img_X = dravik::art::pixmap(u"x_mark");
-    if (img_X.isNull())
-        img_X = standInX();
 
     img_score = new QLabel(board);
     img_score->setObjectName(QStringLiteral("img_score"));
@@ -52,7 +35,7 @@ void ConvoyWindow::placeOwnControls()
         cell->setObjectName(QStringLiteral("img_brdarray_%1").arg(i));
         cell->setGeometry(toQRect(convoy::cellPlace(i)));
         cell->setPixmap(img_blank);
-        connect(cell, &ClickPicture::clicked, this, [this, i] { img_brdarray_DragDrop(i); });
+        addBoardPiece(cell, i);
         img_brdarray[static_cast<std::size_t>(i)] = cell;
     }
 
@@ -78,32 +61,26 @@ void ConvoyWindow::InitNewGame()
     updateClickable();
 }
 
-void ConvoyWindow::img_brdarray_DragDrop(int Index)
+BoardWindow::Click ConvoyWindow::clickPiece(int Index)
 {
-    if (GameOver || isBoardLocked())
-        return;
     switch (convoy::clickCell(XBoard, Index)) {
     case convoy::Click::Ignored:
-        return;
+        return Click::Ignored;
     case convoy::Click::Removed:
         showBoard();
         showScore();
-        return;
+        return Click::Shown;
     case convoy::Click::Placed:
         showBoard();
-        PlaySound(ClickSound);
         showScore();
-        GameWin();  // may unload the window
-        return;
+        return Click::Moved;
     }
+    return Click::Ignored;
 }
 
-void ConvoyWindow::GameWin()
+std::optional<dravik::Verdict> ConvoyWindow::verdict() const
 {
-    const auto verdict = convoy::verdict(XBoard);
-    if (!verdict || !showResult(*verdict))
-        return;
-    updateClickable();
+    return convoy::verdict(XBoard);
 }
 
 bool ConvoyWindow::showsX(int position) const
@@ -134,12 +111,6 @@ void ConvoyWindow::showScore()
     else
         img_score->setPixmap(picture);
     img_score->setAccessibleName(tr("X's still to place: %1").arg(left));
-}
-
-void ConvoyWindow::updateClickable()
-{
-    for (int i = convoy::kFirstCell; i <= convoy::kLastCell; ++i)
-        img_brdarray[static_cast<std::size_t>(i)]->setClickable(!GameOver);
 }
 
 QString ConvoyWindow::boardMismatch() const

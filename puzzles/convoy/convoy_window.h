@@ -27,7 +27,6 @@ public:
     convoy::State XBoard;
 
     void InitNewGame() override;
-    void GameWin();
 
     QString boardMismatch() const override;
 
@@ -36,10 +35,10 @@ public:
 
 protected:
     void placeOwnControls() override;
+    Click clickPiece(int Index) override;
+    std::optional<dravik::Verdict> verdict() const override;
+    void showBoard() override;
 
 private:
-    void img_brdarray_DragDrop(int Index);
-    void showBoard();
     void showScore();
-    void updateClickable();
 };

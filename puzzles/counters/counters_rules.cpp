@@ -49,6 +49,14 @@ bool applyMove(Board& board, int p)
     return true;
 }
 
+bool playMove(State& game, int p)
+{
+    if (!applyMove(game.CounterBoard, p))
+        return false;
+    game.Moves = countedMove(game.Moves);
+    return true;
+}
+
 int ringPointsInPlace(const Board& board)
 {
     int matches = 0;

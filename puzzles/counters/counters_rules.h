@@ -56,6 +56,17 @@ bool isMovable(const Board& board, int p);
 // when p holds no counter or no joined point is empty.
 bool applyMove(Board& board, int p);
 
+// A game in play: the board and the moves made on it.
+struct State {
+    Board CounterBoard = StartArrangement;
+    std::int16_t Moves = 0;  // held at dravik::kMostMoves
+    bool operator==(const State&) const = default;
+};
+
+// applyMove on the game's board, and the move counted. False, and the game untouched,
+// when the move is refused.
+bool playMove(State& game, int p);
+
 
 // Ring points 1 to 8 that hold their goal counter; the centre is not counted.
 int ringPointsInPlace(const Board& board);

@@ -3,36 +3,11 @@
 #include "app/click_picture.h"
 #include "app/module1.h"
 #include "app/program_values.h"
-#include "app/result_dialog.h"
 #include "assets/dravik_art.h"
 
-#include <QFontMetrics>
 #include <QLabel>
-#include <QPainter>
-#include <algorithm>
 
 namespace {
-
-// Stand-in if a counter picture is missing from the resources: a plain numbered disc,
-// so the board stays playable and each counter stays a distinct picture.
-QPixmap standInCounter(int counter)
-{
-    QPixmap pixmap(counters::kPointSize, counters::kPointSize);
-    pixmap.fill(Qt::transparent);
-    if (counter == 0)
-        return pixmap;
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(0x5A, 0x3A, 0x12));
-    painter.setBrush(QColor(0xB0, 0x7A, 0x3A));
-    painter.drawEllipse(QRectF(1.5, 1.5, 42, 42));
-    QFont font = painter.font();
-    font.setPixelSize(22);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::number(counter));
-    return pixmap;
-}
 
 // Where a point is, as the player sees the ring: the centre, then clockwise from the top.
 QString pointName(int point)
@@ -50,12 +25,6 @@ QString pointName(int point)
     }
 }
 
-QPixmap counterPicture(int counter)
-{
-    QPixmap pixmap = dravik::art::pixmap(QStringLiteral("counter_%1").arg(counter));
-    return pixmap.isNull() ? standInCounter(counter) : pixmap;
-}
-
 } // namespace
 
 CountersWindow::CountersWindow(QWidget* parent) : BoardWindow(2, parent) {}
@@ -64,7 +33,7 @@ void CountersWindow::placeOwnControls()
 {
     QWidget* board = face();
     for (int k = 0; k < counters::kPoints; ++k)
-        img_counter[static_cast<std::size_t>(k)] = counterPicture(k);
+        img_counter[static_cast<std::size_t>(k)] = dravik::art::pixmap(QStringLiteral("counter_%1").arg(k));
 
     img_moves = new QLabel(board);
     img_moves->setObjectName(QStringLiteral("img_moves"));
@@ -72,18 +41,12 @@ void CountersWindow::placeOwnControls()
     img_moves->setPixmap(dravik::art::pixmap(u"moves"));
     img_moves->setAccessibleName(tr("Moves"));
 
-    lbl_counter = new QLabel(QStringLiteral("0"), board);
-    lbl_counter->setObjectName(QStringLiteral("lbl_counter"));
-    lbl_counter->setTextFormat(Qt::PlainText);
-    lbl_counter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbl_counter->setIndent(counters::kMoveCountIndent);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(counters::kMoveCountFontPixels);  // 12 point at 96 dpi
     font.setWeight(QFont::Normal);
-    lbl_counter->setFont(font);
-    lbl_counter->setGeometry(toQRect(counters::kMoveCount));
-    lbl_counter->setAccessibleName(tr("Move count"));
+    addMoveCountLabel(counters::kMoveCount, font, Qt::AlignLeft | Qt::AlignTop, counters::kMoveCountIndent,
+                      counters::kMoveCountIndent + 2);
 
     for (int p = 0; p < counters::kPoints; ++p) {
         auto* point = new ClickPicture(board);
@@ -91,7 +54,7 @@ void CountersWindow::placeOwnControls()
         const auto& place = counters::PointPlaces[static_cast<std::size_t>(p)];
         point->setGeometry(place[0], place[1], counters::kPointSize, counters::kPointSize);
         point->setClickable(false);
-        connect(point, &ClickPicture::clicked, this, [this, p] { img_brdarray_DragDrop(p); });
+        addBoardPiece(point, p);
         img_brdarray[static_cast<std::size_t>(p)] = point;
         showCounter(p, 0);
     }
@@ -100,8 +63,7 @@ void CountersWindow::placeOwnControls()
 void CountersWindow::FirstInitGame()
 {
     frameNewGameSteps();
-    CounterBoard = counters::StartArrangement;
-    MoveCount = 0;
+    Game = counters::State{};
     showBoard();
     showMoveCount();
     updateClickable();
@@ -110,74 +72,61 @@ void CountersWindow::FirstInitGame()
 void CountersWindow::InitNewGame()
 {
     frameNewGameSteps();
+    dealCounters();
+}
+
+Step CountersWindow::dealCounters()
+{
     // The points take no clicks until every counter stands where CounterBoard will say.
     lockBoard(true);
     for (int p = 0; p < counters::kPoints; ++p)
         showCounter(p, 0);
     updateClickable();
 
-    if (!pauseStep(0.15f))
-        return;
+    co_await pauseStep(0.15f);
     PlaySound(ClickSound);
     showCounter(1, counters::StartArrangement[1]);
     for (int p = 2; p < counters::kPoints; ++p) {
         PlaySound(ClickSound);
-        if (!pauseStep(0.15f))
-            return;
+        co_await pauseStep(0.15f);
         showCounter(p, counters::StartArrangement[static_cast<std::size_t>(p)]);
     }
 
-    CounterBoard = counters::StartArrangement;
-    MoveCount = 0;
+    Game = counters::State{};
     showMoveCount();
     lockBoard(false);
     updateClickable();
 }
 
-void CountersWindow::img_brdarray_DragDrop(int Index)
+BoardWindow::Click CountersWindow::clickPiece(int Index)
 {
-    if (GameOver || isBoardLocked())
-        return;
-    MoveCounter(Index);  // may unload the window
+    return MoveCounter(Index) ? Click::Moved : Click::Ignored;
 }
 
-void CountersWindow::MoveCounter(int Index)
+bool CountersWindow::MoveCounter(int Index)
 {
-    if (!counters::applyMove(CounterBoard, Index))
-        return;
+    if (!counters::playMove(Game, Index))
+        return false;
     showBoard();
-    updateClickable();
-    PlaySound(ClickSound);
-    CountMoves();  // may unload the window
+    return true;
 }
 
-void CountersWindow::CountMoves()
+bool CountersWindow::pieceTakesClicks(int point) const
 {
-    MoveCount = counters::countedMove(MoveCount);
-    showMoveCount();
-    GameWin();  // may unload the window
+    return Game.CounterBoard[static_cast<std::size_t>(point)] != 0;
 }
 
-void CountersWindow::GameWin()
+std::optional<dravik::Verdict> CountersWindow::verdict() const
 {
-    const auto verdict = counters::verdict(CounterBoard, MoveCount);
-    if (!verdict || !showResult(*verdict))
-        return;
-    updateClickable();
+    return counters::verdict(Game.CounterBoard, Game.Moves);
 }
 
 void CountersWindow::setPosition(const counters::Board& board, std::int16_t moveCount)
 {
     if (!counters::isValidBoard(board) || moveCount < 0)
         return;
-    endAnimations();
-    lockBoard(false);
-    CounterBoard = board;
-    MoveCount = moveCount;
-    GameOver = false;
-    showBoard();
-    showMoveCount();
-    updateClickable();
+    Game = counters::State{board, moveCount};
+    showPositionSet();
 }
 
 void CountersWindow::showCounter(int point, int counter)
@@ -192,25 +141,7 @@ void CountersWindow::showCounter(int point, int counter)
 void CountersWindow::showBoard()
 {
     for (int p = 0; p < counters::kPoints; ++p)
-        showCounter(p, CounterBoard[static_cast<std::size_t>(p)]);
-}
-
-void CountersWindow::showMoveCount()
-{
-    const QString text = QString::number(MoveCount);
-    lbl_counter->setText(text);
-    lbl_counter->setAccessibleDescription(text);  // the name says what the number counts
-    // 24 pixels hold two digits; longer counts widen it to the right.
-    const int needed = QFontMetrics(lbl_counter->font()).horizontalAdvance(text) + counters::kMoveCountIndent + 2;
-    lbl_counter->resize(std::max(24, needed), lbl_counter->height());
-}
-
-void CountersWindow::updateClickable()
-{
-    for (int p = 0; p < counters::kPoints; ++p) {
-        img_brdarray[static_cast<std::size_t>(p)]->setClickable(
-            !GameOver && !isBoardLocked() && CounterBoard[static_cast<std::size_t>(p)] != 0);
-    }
+        showCounter(p, Game.CounterBoard[static_cast<std::size_t>(p)]);
 }
 
 QString CountersWindow::boardMismatch() const
@@ -218,13 +149,11 @@ QString CountersWindow::boardMismatch() const
     if (isBoardLocked())
         return {};
     for (int p = 0; p < counters::kPoints; ++p) {
-        const int counter = CounterBoard[static_cast<std::size_t>(p)];
+        const int counter = Game.CounterBoard[static_cast<std::size_t>(p)];
         if (m_shown[static_cast<std::size_t>(p)] != counter
             || img_brdarray[static_cast<std::size_t>(p)]->pixmap().cacheKey()
                 != img_counter[static_cast<std::size_t>(counter)].cacheKey())
             return QStringLiteral("point %1 does not show counter %2").arg(p).arg(counter);
     }
-    if (lbl_counter->text() != QString::number(MoveCount))
-        return QStringLiteral("the count shows %1, not %2").arg(lbl_counter->text()).arg(MoveCount);
-    return {};
+    return countMismatch();
 }

@@ -21,24 +21,22 @@ public:
     // counter numbered k.
     std::array<QPixmap, counters::kPoints> img_counter;
     QLabel* img_moves = nullptr;
-    QLabel* lbl_counter = nullptr;
+    using BoardWindow::lbl_counter;
 
-    // The game's state; the points always show img_counter(CounterBoard(p)) once a
-    // set-up is complete.
-    counters::Board CounterBoard{};
+    // The game: CounterBoard and the moves made. The points always show
+    // img_counter(CounterBoard(p)) once a set-up is complete.
+    counters::State Game;
 
     void FirstInitGame();
     void InitNewGame() override;
-    void MoveCounter(int Index);
-    void CountMoves();
-    void GameWin();
+    // Moves the counter on point Index into the empty point next to it, counts the move
+    // and redraws; false (nothing changed) when the rules refuse it.
+    bool MoveCounter(int Index);
 
     QString boardMismatch() const override;
 
     // Which holder picture point p shows (0 to 8).
     int shownCounter(int point) const { return m_shown[static_cast<std::size_t>(point)]; }
-    // True while the New Game animation is placing counters; the points take no clicks.
-    bool isSettingUp() const { return isBoardLocked(); }
 
     // Tests: puts a position and a move count on the board, as if played to there.
     void setPosition(const counters::Board& board, std::int16_t moveCount);
@@ -46,13 +44,15 @@ public:
 protected:
     void placeOwnControls() override;
     void startFirstGame() override { FirstInitGame(); }
+    Click clickPiece(int Index) override;
+    bool pieceTakesClicks(int point) const override;
+    std::optional<dravik::Verdict> verdict() const override;
+    std::optional<int> movesCounted() const override { return Game.Moves; }
+    void showBoard() override;
 
 private:
-    void img_brdarray_DragDrop(int Index);
+    Step dealCounters();
     void showCounter(int point, int counter);
-    void showBoard();
-    void showMoveCount();
-    void updateClickable();
 
     std::array<int, counters::kPoints> m_shown{};
 };

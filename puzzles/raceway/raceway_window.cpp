@@ -2,12 +2,10 @@
 
 #include "app/click_picture.h"
 #include "app/data_file.h"
-#include "app/module1.h"
 #include "app/program_values.h"
 #include "puzzles/raceway/raceway_layout.h"
 #include "puzzles/raceway/raceway_rules.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -152,6 +150,7 @@ void RacewayWindow::showAnswer(bool visible)
 void RacewayWindow::InitNewGame()
 {
     frameNewGameSteps();
+    lbl_message->hide();
     std::optional<std::string> stored;
     QWidget* owner = isVisible() ? this : nullptr;
     if (!survives([&] { stored = DataFile::readTries(owner); }))
@@ -195,21 +194,31 @@ void RacewayWindow::btn_send_Click()
 
 void RacewayWindow::GameWin()
 {
+    // A flash still running ends here: the answer just sent is judged alone.
+    endFlash();
     if (!raceway::isRightAnswer(txt_answer->text().toLatin1().toStdString())) {
-        QCoreApplication::processEvents();
         announce(lbl_message->text());
-        for (int round = 0; round < 2; ++round) {
-            lbl_message->show();
-            if (!survives([] { WaitSeconds(1); }))
-                return;
-            lbl_message->hide();
-            if (!survives([] { WaitSeconds(1); }))
-                return;
-        }
+        flashNotCorrect();
         return;
     }
-
     showResult(raceway::verdictFor(TriesText));
+}
+
+Step RacewayWindow::flashNotCorrect()
+{
+    co_await eventsStep();
+    for (int round = 0; round < 2; ++round) {
+        lbl_message->show();
+        co_await waitStep(1);
+        lbl_message->hide();
+        co_await waitStep(1);
+    }
+}
+
+void RacewayWindow::endFlash()
+{
+    endAnimations();
+    lbl_message->hide();
 }
 
 QString RacewayWindow::boardMismatch() const

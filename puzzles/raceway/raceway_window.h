@@ -47,4 +47,7 @@ protected:
 private:
     void showAnswer(bool visible);
     void GameWin();
+    // "NOT CORRECT" twice; a new game, a new Send, a switch or Exit ends it at once.
+    Step flashNotCorrect();
+    void endFlash();
 };

@@ -378,6 +378,7 @@ private slots:
         });
         QSignalSpy said(window, &BoardWindow::announced);
         window->img_brdarray[0]->activate();
+        testing::settle();
         QCOMPARE(name, heading);
         QCOMPARE(described, message);
         QCOMPARE(label, described);

@@ -191,12 +191,12 @@ private slots:
         focusByKeyboard("img_brdarray_2");
         // Counter 5 on point 2 slides into the empty centre: a counted move.
         press(Qt::Key_Space);
-        QCOMPARE(window->CounterBoard[0], std::int16_t(5));
+        QCOMPARE(window->Game.CounterBoard[0], std::int16_t(5));
         QCOMPARE(MoveCount, std::int16_t(1));
         // A counter with no empty point beside it stays, as under the mouse.
         focusByKeyboard("img_brdarray_4");
         press(Qt::Key_Return);
-        QCOMPARE(window->CounterBoard[4], std::int16_t(7));
+        QCOMPARE(window->Game.CounterBoard[4], std::int16_t(7));
         QCOMPARE(MoveCount, std::int16_t(1));
         // The page arrow turns the page; the left arrow lights and takes the keys too.
         focusByKeyboard("img_arrowright");
@@ -276,7 +276,8 @@ private slots:
                 press(Qt::Key_Space);
         };
         window->InitNewGame();
-        QCOMPARE(window->CounterBoard, counters::StartArrangement);
+        testing::settle();
+        QCOMPARE(window->Game.CounterBoard, counters::StartArrangement);
         QCOMPARE(MoveCount, std::int16_t(0));
         QCOMPARE(window->boardMismatch(), QString());
     }
@@ -294,6 +295,7 @@ private slots:
         press(Qt::Key_Space);
         focusByKeyboard("brd_array_2");
         press(Qt::Key_Space);
+        testing::settle();
         delete closer;
         QVERIFY(seen.shown);
         QVERIFY(GameOver);

@@ -78,8 +78,8 @@ private slots:
             else
                 QTest::mouseClick(dialog->btn_OK, Qt::LeftButton);
         });
-        win.showModal();
-        QVERIFY(checked);
+        win.openModal();
+        QTRY_VERIFY(checked && (!first || !first->isVisible()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);  // unloaded by OK
         const platform::RecordingSound::Call applause{

@@ -2,10 +2,11 @@
 // stop without touching it. Run under AddressSanitizer to make any touch fatal.
 #include "app/board_window.h"
 #include "app/forms.h"
-#include "app/module1.h"
+#include "app/program_values.h"
 #include "app/result_dialog.h"
 #include "tests/support/game_fixture.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -18,24 +19,23 @@ public:
     void InitNewGame() override { frameNewGameSteps(); }
 
     // An animation as the puzzles have them: a few pauses, the state touched after each.
-    int animate(int steps)
+    Step animate(int steps)
     {
         for (int i = 0; i < steps; ++i) {
-            if (!survives([] { Pause(0.05f); }))
-                return -1;
+            co_await pauseStep(0.05f);
             ++m_steps;
         }
-        return m_steps;
+        finished = true;
     }
 
-    int reportAndCarryOn()
+    Step reportAndCarryOn()
     {
-        if (!survives([] { WaitSeconds(1); }))
-            return -1;
-        if (!survives([] { frm_win().showModal(); }))
-            return -1;
-        return ++m_steps;
+        co_await waitStep(1);
+        showResult(dravik::Verdict{true, "Solved."});
     }
+
+    int steps() const { return m_steps; }
+    bool finished = false;
 
 private:
     std::vector<int> m_padding = std::vector<int>(256);
@@ -75,15 +75,17 @@ private slots:
         auto* window = static_cast<WaitingWindow*>(Forms::current());
         QPointer<BoardWindow> watch = window;
         QTimer::singleShot(120, &switchAwayNow);
-        QCOMPARE(window->animate(100), -1);
-        QVERIFY(!watch);
+        window->animate(100);
+        QTRY_VERIFY(!watch);
         QCOMPARE(Forms::current()->objectName(), QStringLiteral("frm_brd_3"));
     }
 
     void animationRunsToTheEndOtherwise()
     {
         auto* window = static_cast<WaitingWindow*>(Forms::current());
-        QCOMPARE(window->animate(3), 3);
+        window->animate(3);
+        QTRY_VERIFY(window->finished);
+        QCOMPARE(window->steps(), 3);
     }
 
     void closeBoxDuringAWait()
@@ -94,16 +96,22 @@ private slots:
             watch->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
-        QCOMPARE(window->animate(100), -1);
-        QVERIFY(!watch);
+        window->animate(100);
+        QTRY_VERIFY(!watch);
     }
 
     void unloadedWhileTheResultDialogIsUp()
     {
         auto* window = static_cast<WaitingWindow*>(Forms::current());
-        // The dialog belongs to the window and goes with it.
+        QPointer<BoardWindow> watch = window;
+        GameOver = false;
+        // The dialog belongs to the window and goes with it; the waiting step goes
+        // without setting GameOver.
         testing::whenModal([](QWidget*) { switchAwayNow(); });
-        QCOMPARE(window->reportAndCarryOn(), -1);
+        window->reportAndCarryOn();
+        QTRY_VERIFY(!watch);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!GameOver);
     }
 };
 

@@ -37,6 +37,41 @@ private slots:
         QVERIFY(ran);
     }
 
+    // A started wait returns at once and ends from the event loop, after its time on the
+    // real clock and at the next turn on the fake one; never once its context is gone.
+    void startedWaitEndsFromTheEventLoop_data()
+    {
+        QTest::addColumn<bool>("fake");
+        QTest::addColumn<bool>("contextGoes");
+        QTest::newRow("real clock") << false << false;
+        QTest::newRow("fake clock") << true << false;
+        QTest::newRow("real clock, context gone") << false << true;
+        QTest::newRow("fake clock, context gone") << true << true;
+    }
+    void startedWaitEndsFromTheEventLoop()
+    {
+        QFETCH(bool, fake);
+        QFETCH(bool, contextGoes);
+        if (fake)
+            platform::installWaitClock(std::make_unique<FakeWaitClock>());
+        auto& clock = platform::waitClock();
+        auto context = std::make_unique<QObject>();
+        bool ended = false;
+        const double start = clock.monotonic();
+        double endedAt = 0.0;
+        clock.startWait(0.05, context.get(), [&] {
+            ended = true;
+            endedAt = clock.monotonic();
+        });
+        QVERIFY(!ended);
+        if (contextGoes)
+            context.reset();
+        QTest::qWait(fake ? 1 : 150);
+        QCOMPARE(ended, !contextGoes);
+        if (ended)
+            QVERIFY(endedAt - start >= 0.05);
+    }
+
     void installedClockIsUsed()
     {
         auto owned = std::make_unique<FakeWaitClock>();

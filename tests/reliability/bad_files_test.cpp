@@ -136,6 +136,7 @@ class BadFilesTest : public QObject {
                 QVERIFY(box && box->isVisible());
                 QTest::keyClicks(box, QStringLiteral("13"));
                 w->face()->findChild<QPushButton*>()->click();  // the result dialog comes and goes
+                testing::settle();
             }
             w->mnu_about->trigger();  // the help window, both views, then OK
         }

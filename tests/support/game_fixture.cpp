@@ -1,5 +1,6 @@
 #include "tests/support/game_fixture.h"
 
+#include "app/board_window.h"
 #include "app/forms.h"
 #include "app/frame_only_window.h"
 #include "app/platform/sound_output.h"
@@ -18,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace testing {
 
@@ -129,15 +132,37 @@ int clickSoundsPlayed(const platform::RecordingSound& sound)
     return n;
 }
 
-bool PauseHookClock::runEventsFor(double seconds)
+void PauseHookClock::startWait(double seconds, QObject* context, std::function<void()> done)
 {
-    // Only real pauses count; a rounding remainder of one is not another.
-    if (seconds > 0.01) {
-        ++pauses;
+    const int n = ++pauses;
+    FakeWaitClock::startWait(seconds, context, [this, n, context, done = std::move(done)] {
+        QPointer<QObject> waiting(context);
         if (onPause)
-            onPause(pauses);
-    }
-    return FakeWaitClock::runEventsFor(seconds);
+            onPause(n);
+        // The action may have ended the step (a new game, a switch).
+        if (waiting)
+            done();
+    });
+}
+
+void settle(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto anyWaiting = [] {
+        if (QApplication::activeModalWidget())
+            return true;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+            auto* board = qobject_cast<BoardWindow*>(w);
+            return board && board->isWaiting();
+        });
+    };
+    do
+        QCoreApplication::processEvents();
+    while (anyWaiting() && clock.elapsed() < timeoutMs && (QTest::qWait(1), true));
+    // What was unloaded meanwhile is gone, as after a turn of the program's own loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 BoardWindow* switchToShown(int number, Shown until)

@@ -59,13 +59,19 @@ void registerFrameOnlyWindows();
 // Click sounds recorded since the last clear; -1 if anything else was played as an image.
 int clickSoundsPlayed(const platform::RecordingSound& sound);
 
-// A fake clock that lets a test act at the n-th pause of an animation.
+// A fake clock that lets a test act at the n-th pause of an animation: `onPause(n)`
+// runs on the event loop while the step waits, just before its wait ends.
 class PauseHookClock : public platform::FakeWaitClock {
 public:
-    bool runEventsFor(double seconds) override;
+    void startWait(double seconds, QObject* context, std::function<void()> done) override;
     int pauses = 0;
     std::function<void(int)> onPause;
 };
+
+// Handles events until no window's step waits any more and no modal dialog is up (the
+// fake clock ends each wait at the next turn of the event loop; a dialog waits for
+// whoever answers it), then deletes what was unloaded.
+void settle(int timeoutMs = 5000);
 
 // What every puzzle window test installs once: a private copy of the program folder,
 // recorded sound and a wait clock that can act at the n-th pause.

@@ -148,6 +148,7 @@ private slots:
     void clicksSelectDeselectAndMove();
     void moveRefusedLeavesState_data();
     void moveRefusedLeavesState();
+    void madeMovesAreCounted();
     void whiteIsTrappedAfterFourMoves();
     void verdict_data();
     void verdict();
@@ -425,6 +426,19 @@ void BishopsRulesTest::moveRefusedLeavesState()
     const State before = state;
     QVERIFY(!bishops::MovePiece(state, from, to));
     QCOMPARE(state, before);
+}
+
+// A move made counts in the state, held at the count's limit.
+void BishopsRulesTest::madeMovesAreCounted()
+{
+    State state = bishops::newGame();
+    QVERIFY(bishops::MovePiece(state, 18, 15));
+    QCOMPARE(state.Moves, std::int16_t{1});
+    state.Moves = 32766;
+    QVERIFY(bishops::MovePiece(state, 4, 13));
+    QCOMPARE(state.Moves, std::int16_t{32767});
+    QVERIFY(bishops::MovePiece(state, 19, 14));
+    QCOMPARE(state.Moves, std::int16_t{32767});
 }
 
 void BishopsRulesTest::whiteIsTrappedAfterFourMoves()

@@ -89,10 +89,12 @@ private slots:
 private:
     ClickPicture* square(int n) const { return m_window->brd_array[at(n)]; }
     void click(int n) { QTest::mouseClick(square(n), Qt::LeftButton, {}, square(n)->rect().center()); }
+    // A move tried by two clicks, and whatever it brings about run to its end.
     void play(int from, int to)
     {
         click(from);
         click(to);
+        testing::settle();
     }
     int clickSounds() const { return testing::clickSoundsPlayed(*m_sound); }
     bool handOver(int n);
@@ -158,7 +160,7 @@ void BishopsWindowTest::verifyBoardAgrees() const
 void BishopsWindowTest::verifyRestingBoard() const
 {
     verifyBoardAgrees();
-    QVERIFY(!m_window->isRefusing());
+    QVERIFY(!m_window->isBoardLocked());
     QVERIFY(!m_window->img_X->isVisible());
     for (int n = 1; n <= bishops::kSquares; ++n)
         QVERIFY2(square(n)->isVisible(), qPrintable(QStringLiteral("square %1").arg(n)));
@@ -171,6 +173,7 @@ void BishopsWindowTest::winFrom(const State& state, std::int16_t moveCount, Resu
     const auto& [from, to] = bishops_test::BestSolution.back();
     QTimer* closer = testing::closeResultWhenShown(seen);
     play(from, to);
+    testing::settle();
     delete closer;
 }
 
@@ -184,7 +187,6 @@ void BishopsWindowTest::loadShowsStartPosition()
     QCOMPARE(CurrentPage, std::int16_t{1});
     QCOMPARE(PuzzleNumber, std::int16_t{5});
     QVERIFY(!m_window->img_arrowleft->isEnabled());
-    QCOMPARE(m_window->TargetSquare, std::int16_t{-1});
     QCOMPARE(m_window->AttackerSquare, std::int16_t{-1});
     QCOMPARE(m_clock->pauses, 0);
 
@@ -331,6 +333,7 @@ void BishopsWindowTest::clickPairsFromStart()
     if (moves) {
         std::swap(expected.Squares[at(from)], expected.Squares[at(to)]);
         expected.Turn = bishops::kBlackToMove;
+        expected.Moves = 1;
     } else if (!refused) {
         // Ignored without a sign: the bishop stays selected.
         expected.Squares[at(from)].Selected = 1;
@@ -341,7 +344,6 @@ void BishopsWindowTest::clickPairsFromStart()
     QCOMPARE(MoveCount, static_cast<std::int16_t>(moves ? 1 : 0));
     QCOMPARE(clickSounds(), moves ? 1 : 0);
     QCOMPARE(m_clock->pauses, refused ? 4 : 0);
-    QCOMPARE(m_window->TargetSquare, static_cast<std::int16_t>(to));
 }
 
 void BishopsWindowTest::sideNotToMoveIsIgnored()
@@ -352,7 +354,6 @@ void BishopsWindowTest::sideNotToMoveIsIgnored()
     click(17);
     click(2);
     QCOMPARE(m_window->Game.SelectedSquare, std::int16_t{17});
-    QCOMPARE(m_window->TargetSquare, std::int16_t{-1});
 
     click(14);  // 17 is still selected: the click on 14 moves it
     QCOMPARE(m_window->Game.SelectedSquare, std::int16_t{0});
@@ -364,7 +365,6 @@ void BishopsWindowTest::sideNotToMoveIsIgnored()
     click(2);
     click(14);
     QCOMPARE(m_window->Game.SelectedSquare, std::int16_t{2});
-    QCOMPARE(m_window->TargetSquare, std::int16_t{14});  // from the white move
     verifyRestingBoard();
     QCOMPARE(clickSounds(), 1);
     QCOMPARE(MoveCount, std::int16_t{1});
@@ -399,10 +399,9 @@ void BishopsWindowTest::refusedMoveAnimation()
     QList<Frame> frames;
     m_clock->onPause = [&](int) {
         frames << Frame{m_window->img_X->isVisible(), m_window->img_X->pos(), square(attacker)->isVisible(),
-                        m_window->isRefusing()};
+                        m_window->isBoardLocked()};
     };
-    click(from);
-    click(to);
+    play(from, to);
 
     const QPoint over(bishops::squareLeft(to), bishops::squareTop(to));
     // Seen during the waits after the X is placed, after it shows, after the attacker
@@ -471,6 +470,7 @@ void BishopsWindowTest::whiteTrappedAfterFourMoves()
                 continue;
             click(from);
             click(to);
+            testing::settle();
             // Blocked ones leave the bishop selected; let it go for the next try.
             if (m_window->Game.SelectedSquare != 0)
                 click(from);
@@ -491,6 +491,7 @@ void BishopsWindowTest::winInThirtySix()
         QVERIFY(!seen.shown);
         play(from, to);
     }
+    testing::settle();
     delete closer;
 
     QVERIFY(seen.shown);
@@ -513,6 +514,7 @@ void BishopsWindowTest::winInThirtySix()
     click(6);
     QCOMPARE(m_window->Game, solved);
     m_window->mnu_new->trigger();
+    testing::settle();
     QVERIFY(!GameOver);
     QVERIFY(handOver(10));
     QVERIFY(handOver(1));
@@ -599,8 +601,8 @@ void BishopsWindowTest::newGameFromAnyState()
     QTest::mouseClick(m_window->img_arrowright, Qt::LeftButton);
     QCOMPARE(CurrentPage, std::int16_t{2});
     m_window->mnu_new->trigger();
+    testing::settle();
     QCOMPARE(m_window->Game, bishops::newGame());
-    QCOMPARE(m_window->TargetSquare, std::int16_t{-1});
     QCOMPARE(m_window->AttackerSquare, std::int16_t{-1});
     verifyRestingBoard();
     QCOMPARE(CurrentPage, std::int16_t{1});
@@ -616,7 +618,7 @@ void BishopsWindowTest::unloadDuringRefusal()
 {
     m_clock->onPause = [this](int n) {
         if (n == 2)
-            QTimer::singleShot(0, m_window, [this] { m_window->unload(); });
+            m_window->unload();
     };
     play(17, 11);
     QCOMPARE(m_clock->pauses, 2);
@@ -641,6 +643,7 @@ void BishopsWindowTest::otherPuzzleChosenDuringRefusal()
     ClickPicture* to = window->brd_array[11];
     QTest::mouseClick(from, Qt::LeftButton, {}, from->rect().center());
     QTest::mouseClick(to, Qt::LeftButton, {}, to->rect().center());
+    testing::settle();
 
     QCOMPARE(m_clock->pauses, 3);
     QCOMPARE(PuzzleNumber, std::int16_t{1});

@@ -205,6 +205,7 @@ void BlocksWindowTest::swap()
     QTimer* closer = testing::closeResultWhenShown(seen);
     click(first);
     click(second);
+    testing::settle();
     delete closer;
     QCOMPARE(m_window->Places.letters, letters);
     QCOMPARE(int(m_window->Places.picked), 0);
@@ -231,6 +232,7 @@ void BlocksWindowTest::scriptedGameMatchesTheRules()
         QCOMPARE(m_window->Places.letters, model.letters);
         QCOMPARE(m_window->Places.picked, model.picked);
     }
+    testing::settle();
     delete closer;
     QVERIFY2(swaps >= 40, "the script should swap often, not only pick");
     verifyPicturesAgree();
@@ -256,6 +258,7 @@ void BlocksWindowTest::playTo()
     ResultSeen seen;
     QTimer* closer = testing::closeResultWhenShown(seen);
     const int swaps = swapInto(target);
+    testing::settle();
     delete closer;
 
     QCOMPARE(m_window->Places.letters, target);
@@ -338,6 +341,7 @@ void BlocksWindowTest::newGameDealsAfresh()
         }
     };
     m_window->mnu_new->trigger();
+    testing::settle();
 
     QCOMPARE(CurrentPage, std::int16_t{1});
     QCOMPARE(atPause.size(), 8);
@@ -371,11 +375,13 @@ void BlocksWindowTest::newGameAfterWin()
     QTimer* closer = testing::closeResultWhenShown(seen);
     click(1);
     click(6);
+    testing::settle();
     delete closer;
     QVERIFY(seen.shown);
     QVERIFY(GameOver);
 
     m_window->mnu_new->trigger();
+    testing::settle();
     QVERIFY(!GameOver);
     QVERIFY(!m_window->isBoardLocked());
     QCOMPARE(m_window->Places.letters, kStart);
@@ -391,6 +397,7 @@ void BlocksWindowTest::newGameDuringDeal()
             m_window->mnu_new->trigger();
     };
     m_window->mnu_new->trigger();
+    testing::settle();
 
     // Three blocks of the first deal, then the second deals all eight and the first
     // stops instead of dealing the rest again.
@@ -414,9 +421,10 @@ void BlocksWindowTest::unloadDuringDeal()
     QFETCH(int, atPause);
     m_clock->onPause = [this, atPause](int n) {
         if (n == atPause)
-            QTimer::singleShot(0, m_window, [this] { m_window->unload(); });
+            m_window->unload();
     };
     m_window->mnu_new->trigger();
+    testing::settle();
 
     QCOMPARE(m_clock->pauses, atPause);
     QCOMPARE(clickSounds(), atPause);
@@ -438,6 +446,7 @@ void BlocksWindowTest::otherPuzzleChosenDuringDeal()
             Forms::switchTo(1);
     };
     window->mnu_new->trigger();
+    testing::settle();
 
     QCOMPARE(m_clock->pauses, 3);
     QCOMPARE(PuzzleNumber, std::int16_t{1});
@@ -462,6 +471,7 @@ void BlocksWindowTest::unloadWhileResultShown()
     ResultSeen seen;
     QTimer* closer = testing::closeResultWhenShown(seen, [this] { m_window->unload(); });
     click(8);
+    testing::settle();
     delete closer;
     QVERIFY(seen.shown);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

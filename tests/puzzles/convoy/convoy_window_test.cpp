@@ -135,6 +135,7 @@ ResultSeen ConvoyWindowTest::play(const QList<int>& clicks)
     ResultSeen seen;
     QTimer* closer = testing::closeResultWhenShown(seen);
     clickAll(clicks);
+    testing::settle();
     delete closer;
     return seen;
 }
@@ -299,6 +300,7 @@ void ConvoyWindowTest::newGameClearsBoard()
     m_sound->calls.clear();
 
     m_window->mnu_new->trigger();
+    testing::settle();
 
     QVERIFY(!GameOver);
     QCOMPARE(m_window->XBoard.XCount, std::int16_t{0});
@@ -404,6 +406,7 @@ void ConvoyWindowTest::unloadWhileResultShown()
     ResultSeen seen;
     QTimer* closer = testing::closeResultWhenShown(seen, [this] { m_window->unload(); });
     click(kGoal.last());
+    testing::settle();
     delete closer;
     QVERIFY(seen.shown);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -85,6 +85,7 @@ private slots:
     void movesFromStart();
     void movesAfterCentreFilled();
     void moveSlidesOneCounterAndReverses();
+    void playedMovesAreCounted();
     void refusedMoveLeavesBoard_data();
     void refusedMoveLeavesBoard();
     void solvedTest_data();
@@ -207,6 +208,19 @@ void CounterRulesTest::moveSlidesOneCounterAndReverses()
     QVERIFY(counters::applyMove(board, 8));
     QVERIFY(counters::applyMove(board, 0));
     QCOMPARE(board, counters::StartArrangement);
+}
+
+// The game counts only the moves the rules allow, and the count holds at its limit.
+void CounterRulesTest::playedMovesAreCounted()
+{
+    counters::State game;
+    QVERIFY(counters::playMove(game, 8));
+    QVERIFY(!counters::playMove(game, 5));
+    QVERIFY(!counters::playMove(game, 8));  // point 8 is empty now
+    QCOMPARE(game, (counters::State{Board{3, 4, 5, 6, 7, 8, 1, 2, 0}, 1}));
+    game.Moves = 32767;
+    QVERIFY(counters::playMove(game, 1));
+    QCOMPARE(game.Moves, std::int16_t{32767});
 }
 
 void CounterRulesTest::refusedMoveLeavesBoard_data()

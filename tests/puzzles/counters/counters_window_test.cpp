@@ -116,7 +116,7 @@ int CountersWindowTest::clickSounds() const
 void CountersWindowTest::verifyPicturesAgree() const
 {
     for (int p = 0; p < counters::kPoints; ++p) {
-        const int counter = m_window->CounterBoard[static_cast<std::size_t>(p)];
+        const int counter = m_window->Game.CounterBoard[static_cast<std::size_t>(p)];
         QCOMPARE(m_window->shownCounter(p), counter);
         QCOMPARE(point(p)->pixmap().cacheKey(),
                  m_window->img_counter[static_cast<std::size_t>(counter)].cacheKey());
@@ -130,7 +130,7 @@ void CountersWindowTest::verifyPicturesAgree() const
 void CountersWindowTest::verifyClickableOnlyOnCounters() const
 {
     for (int p = 0; p < counters::kPoints; ++p)
-        QCOMPARE(point(p)->isClickable(), m_window->CounterBoard[static_cast<std::size_t>(p)] != 0);
+        QCOMPARE(point(p)->isClickable(), m_window->Game.CounterBoard[static_cast<std::size_t>(p)] != 0);
 }
 
 bool CountersWindowTest::handOver(int p)
@@ -154,13 +154,14 @@ void CountersWindowTest::winFromTheLastMoveBefore(std::int16_t moveCount, Result
     m_window->setPosition(kOneBeforeGoal, moveCount);
     QTimer* closer = closeResultWhenShown(seen);
     click(0);
+    testing::settle();
     delete closer;
 }
 
 void CountersWindowTest::loadShowsStartArrangement()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("frm_brd_2"));
-    QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::StartArrangement);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
     QCOMPARE(MoveCount, std::int16_t{0});
@@ -212,7 +213,7 @@ void CountersWindowTest::clickFromStart()
     Board expected = counters::StartArrangement;
     if (moves)
         std::swap(expected[0], expected[static_cast<std::size_t>(clicked)]);
-    QCOMPARE(m_window->CounterBoard, expected);
+    QCOMPARE(m_window->Game.CounterBoard, expected);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
     QCOMPARE(m_window->lbl_counter->text(), moves ? QStringLiteral("1") : QStringLiteral("0"));
@@ -226,7 +227,7 @@ void CountersWindowTest::countFollowsMovesOnly()
     // centre has no line to the empty point 1 (refused); 8 into 1.
     for (const int p : {2, 4, 1, 0, 8})
         click(p);
-    QCOMPARE(m_window->CounterBoard, (Board{5, 3, 4, 6, 7, 8, 1, 2, 0}));
+    QCOMPARE(m_window->Game.CounterBoard, (Board{5, 3, 4, 6, 7, 8, 1, 2, 0}));
     verifyPicturesAgree();
     QCOMPARE(m_window->lbl_counter->text(), QStringLiteral("3"));
     QCOMPARE(clickSounds(), 3);
@@ -245,7 +246,7 @@ void CountersWindowTest::scriptedGameMatchesTheRules()
         if (counters::applyMove(model, p))
             moves = counters::countedMove(moves);
         click(p);
-        QCOMPARE(m_window->CounterBoard, model);
+        QCOMPARE(m_window->Game.CounterBoard, model);
         QCOMPARE(MoveCount, moves);
     }
     QVERIFY2(moves >= 20, "the script should make many moves, not only refused clicks");
@@ -258,7 +259,7 @@ void CountersWindowTest::pressOnOneCounterReleaseOnAnother()
     QTest::mousePress(point(2), Qt::LeftButton, {}, point(2)->rect().center());
     QTest::mouseMove(point(4), point(4)->rect().center());
     QTest::mouseRelease(point(4), Qt::LeftButton, {}, point(4)->rect().center());
-    QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::StartArrangement);
     QCOMPARE(clickSounds(), 0);
     QCOMPARE(m_window->lbl_counter->text(), QStringLiteral("0"));
 }
@@ -310,14 +311,14 @@ void CountersWindowTest::result()
 
     const QString count = QString::number(std::min(before + 1, 32767));
     QCOMPARE(m_window->lbl_counter->text(), count);
-    QCOMPARE(m_window->CounterBoard, counters::GoalArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::GoalArrangement);
     QCOMPARE(clickSounds(), 1);
 
     // Solved: no counter takes a click, not even the one joined to the empty centre.
     for (int p = 0; p < counters::kPoints; ++p)
         QVERIFY(!point(p)->isClickable());
     click(2);
-    QCOMPARE(m_window->CounterBoard, counters::GoalArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::GoalArrangement);
     QCOMPARE(m_window->lbl_counter->text(), count);
     QCOMPARE(clickSounds(), 1);
 }
@@ -331,7 +332,7 @@ void CountersWindowTest::sevenOfEightIsNotSolved()
     QTimer* closer = closeResultWhenShown(seen);
     click(2);
     delete closer;
-    QCOMPARE(m_window->CounterBoard, kOneBeforeGoal);
+    QCOMPARE(m_window->Game.CounterBoard, kOneBeforeGoal);
     QVERIFY(!seen.shown);
     QVERIFY(!GameOver);
     QCOMPARE(m_window->lbl_counter->text(), QStringLiteral("28"));
@@ -371,14 +372,15 @@ void CountersWindowTest::newGameAfterWin()
     m_sound->calls.clear();
 
     m_window->mnu_new->trigger();
+    testing::settle();
 
-    QVERIFY(!m_window->isSettingUp());
+    QVERIFY(!m_window->isBoardLocked());
     QVERIFY(!GameOver);
     QCOMPARE(CurrentPage, std::int16_t{1});
     QVERIFY(!m_window->img_arrowleft->isEnabled());
     QCOMPARE(m_window->lbl_counter->text(), QStringLiteral("0"));
     QCOMPARE(MoveCount, std::int16_t{0});
-    QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::StartArrangement);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
     QCOMPARE(clickSounds(), 8);
@@ -391,7 +393,7 @@ void CountersWindowTest::newGameAfterWin()
 void CountersWindowTest::newGameAnimation()
 {
     click(2);  // a game in progress: count 1, the centre filled
-    const Board played = m_window->CounterBoard;
+    const Board played = m_window->Game.CounterBoard;
     m_sound->calls.clear();
 
     struct Seen {
@@ -403,7 +405,7 @@ void CountersWindowTest::newGameAnimation()
     };
     QList<Seen> atPause;
     m_clock->onPause = [&](int n) {
-        Seen seen{{}, clickSounds(), m_window->CounterBoard, MoveCount, false};
+        Seen seen{{}, clickSounds(), m_window->Game.CounterBoard, MoveCount, false};
         for (int p = 0; p < counters::kPoints; ++p) {
             seen.shown << m_window->shownCounter(p);
             seen.anyClickable = seen.anyClickable || point(p)->isClickable();
@@ -418,6 +420,7 @@ void CountersWindowTest::newGameAnimation()
         }
     };
     m_window->mnu_new->trigger();
+    testing::settle();
 
     QCOMPARE(atPause.size(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -434,7 +437,7 @@ void CountersWindowTest::newGameAnimation()
         QCOMPARE(seen.moves, std::int16_t{1});
         QVERIFY(!seen.anyClickable);
     }
-    QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
+    QCOMPARE(m_window->Game.CounterBoard, counters::StartArrangement);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
     QCOMPARE(clickSounds(), 8);
@@ -449,13 +452,14 @@ void CountersWindowTest::newGameDuringAnimation()
             m_window->mnu_new->trigger();
     };
     m_window->mnu_new->trigger();
+    testing::settle();
 
     // Three clicks of the first animation, then the second runs whole and the first
     // stops instead of placing the rest again.
     QCOMPARE(clickSounds(), 3 + 8);
     QCOMPARE(m_clock->pauses, 3 + 8);
-    QVERIFY(!m_window->isSettingUp());
-    QCOMPARE(m_window->CounterBoard, counters::StartArrangement);
+    QVERIFY(!m_window->isBoardLocked());
+    QCOMPARE(m_window->Game.CounterBoard, counters::StartArrangement);
     verifyPicturesAgree();
     verifyClickableOnlyOnCounters();
 }
@@ -475,10 +479,11 @@ void CountersWindowTest::unloadDuringAnimation()
     QFETCH(int, sounds);
     m_clock->onPause = [this, atPause](int n) {
         if (n == atPause)
-            QTimer::singleShot(0, m_window, [this] { m_window->unload(); });
+            m_window->unload();
     };
     const std::int16_t movesBefore = MoveCount = 5;
     m_window->mnu_new->trigger();
+    testing::settle();
 
     QCOMPARE(m_clock->pauses, atPause);
     QCOMPARE(clickSounds(), sounds);
@@ -493,6 +498,7 @@ void CountersWindowTest::unloadWhileResultShown()
     ResultSeen seen;
     QTimer* closer = closeResultWhenShown(seen, true);
     click(0);
+    testing::settle();
     delete closer;
     QVERIFY(seen.shown);
     QVERIFY(m_window.isNull());
@@ -512,6 +518,7 @@ void CountersWindowTest::otherPuzzleChosenDuringAnimation()
             Forms::switchTo(1);
     };
     counters->mnu_new->trigger();
+    testing::settle();
 
     QCOMPARE(m_clock->pauses, 3);
     QCOMPARE(clickSounds(), 3);

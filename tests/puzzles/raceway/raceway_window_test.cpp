@@ -16,22 +16,29 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // Instant waits that note whether "NOT CORRECT" was up during each, and can run an
-// action inside the first one.
+// action during the next one (on the event loop, as the player would).
 class FlashClock : public platform::FakeWaitClock {
 public:
-    bool runEventsFor(double seconds) override
+    void startWait(double seconds, QObject* context, std::function<void()> done) override
     {
         if (auto* w = qobject_cast<RacewayWindow*>(Forms::current()))
             shown.push_back(w->lbl_message->isVisible());
-        if (during) {
-            auto action = std::move(during);
-            during = nullptr;
-            action();
-        }
-        return FakeWaitClock::runEventsFor(seconds);
+        FakeWaitClock::startWait(seconds, context, [this, context, done = std::move(done)] {
+            QPointer<QObject> waiting(context);
+            if (during) {
+                auto action = std::move(during);
+                during = nullptr;
+                action();
+            }
+            if (waiting)
+                done();
+        });
     }
     std::vector<bool> shown;
     std::function<void()> during;
@@ -50,7 +57,7 @@ class RacewayTest : public QObject {
     std::unique_ptr<testing::ProgramFolderCopy> m_folder;
     FlashClock* m_clock = nullptr;
 
-    RacewayWindow* window() { return qobject_cast<RacewayWindow*>(Forms::current()); }
+    static RacewayWindow* window() { return qobject_cast<RacewayWindow*>(Forms::current()); }
 
     RacewayWindow* open()
     {
@@ -83,14 +90,20 @@ class RacewayTest : public QObject {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
 
-    // Types the answer, presses Send and closes the result dialog if one comes.
-    Result send(const QString& typed)
+    static void type(const QString& typed)
     {
         RacewayWindow* w = window();
         w->txt_answer->setFocus();
         w->txt_answer->selectAll();
         QTest::keyClick(w->txt_answer, Qt::Key_Backspace);
         QTest::keyClicks(w->txt_answer, typed);
+    }
+
+    // Types the answer, presses Send and closes the result dialog if one comes.
+    Result send(const QString& typed)
+    {
+        RacewayWindow* w = window();
+        type(typed);
         Result result;
         QPointer<QObject> watcher = testing::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<ResultDialog*>(modal);
@@ -102,6 +115,7 @@ class RacewayTest : public QObject {
             dialog->btn_OK_Click();
         }, 1500);
         click(w->btn_send);
+        testing::settle();
         delete watcher;  // a wrong answer brings no dialog
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return result;
@@ -231,6 +245,94 @@ private slots:
                 phases.push_back(shown);
         QCOMPARE(phases, (std::vector<bool>{true, false, true, false}));
         QCOMPARE(window()->lbl_message->text(), QStringLiteral("NOT CORRECT"));
+    }
+
+    // Whatever comes during the flash ends it at once: "NOT CORRECT" never stands beside
+    // the result, on a new game or after the window.
+    void flashEndsAtOnce_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addRow("right answer sent") << "13";
+        QTest::addRow("wrong answer sent") << "8";
+        QTest::addRow("new game") << "new";
+        QTest::addRow("switch") << "switch";
+    }
+    void flashEndsAtOnce()
+    {
+        QFETCH(QString, action);
+        QPointer<RacewayWindow> w = window();
+        bool shownAfterAction = true;
+        bool shownBesideResult = false;
+        int dialogs = 0;
+        QPointer<QObject> watcher = testing::whenModal([&](QWidget* modal) {
+            ++dialogs;
+            shownBesideResult = w && w->lbl_message->isVisible();
+            qobject_cast<ResultDialog*>(modal)->btn_OK_Click();
+        }, 1500);
+        m_clock->during = [&] {
+            if (action == QLatin1String("new"))
+                w->mnu_new->trigger();
+            else if (action == QLatin1String("switch"))
+                Forms::switchTo(2);
+            else {
+                w->txt_answer->setText(action);
+                w->btn_send_Click();
+            }
+            shownAfterAction = w && w->isVisible() && w->lbl_message->isVisible();
+        };
+        type(QStringLiteral("7"));
+        click(w->btn_send);
+        testing::settle();
+        delete watcher;
+
+        QVERIFY(!shownAfterAction);
+        QVERIFY(!shownBesideResult);
+        QCOMPARE(dialogs, action == QLatin1String("13") ? 1 : 0);
+        if (action == QLatin1String("switch")) {
+            QVERIFY(!w);
+            return;
+        }
+        QVERIFY(!w->lbl_message->isVisible());
+        QVERIFY(!w->isWaiting());
+        // The first flash's first wait, then only what the action itself brings: the
+        // whole flash of a second wrong answer, nothing after the dialog or a new game.
+        std::vector<bool> phases;
+        for (bool shown : m_clock->shown)
+            if (phases.empty() || phases.back() != shown)
+                phases.push_back(shown);
+        const std::vector<bool> expected = action == QLatin1String("8")
+            ? std::vector<bool>{true, false, true, false}
+            : std::vector<bool>{true};
+        QCOMPARE(phases, expected);
+        QCOMPARE(m_clock->shown.size(), action == QLatin1String("8") ? std::size_t{5} : std::size_t{1});
+    }
+
+    // A Send during every flash, a hundred times: each Send is handled by the event
+    // loop, never inside the flash it ends, so neither the stack nor the waiting steps
+    // grow with them.
+    void sendsDuringFlashesDoNotNest()
+    {
+        RacewayWindow* w = window();
+        std::vector<std::uintptr_t> stack;
+        int sends = 0;
+        std::function<void()> sendAgain = [&] {
+            int here = 0;
+            stack.push_back(reinterpret_cast<std::uintptr_t>(&here));
+            QVERIFY(w->isWaiting());
+            if (++sends < 100)
+                m_clock->during = sendAgain;
+            w->btn_send_Click();
+        };
+        m_clock->during = sendAgain;
+        w->txt_answer->setText(QStringLiteral("7"));
+        w->btn_send_Click();
+        testing::settle(60000);
+        QCOMPARE(sends, 100);
+        const auto [low, high] = std::minmax_element(stack.begin(), stack.end());
+        QVERIFY2(*high - *low < 16 * 1024, qPrintable(QStringLiteral("the stack moved %1 bytes").arg(*high - *low)));
+        QVERIFY(!w->isWaiting());
+        QVERIFY(!w->lbl_message->isVisible());
+        QCOMPARE(storedTries(), std::string("101"));
     }
 
     void messageDependsOnTheCount_data()
@@ -395,6 +497,7 @@ private slots:
         };
         raceway->txt_answer->setText(QStringLiteral("5"));
         raceway->btn_send_Click();
+        testing::settle();
         QVERIFY(!raceway);
         QCOMPARE(Forms::current()->objectName(), QStringLiteral("frm_brd_2"));
     }
