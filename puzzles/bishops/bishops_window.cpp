@@ -1,5 +1,6 @@
 #include "puzzles/bishops/bishops_window.h"
 
+#include "puzzles/bishops/bishops_frame.h"
 #include "app/click_picture.h"
 #include "app/module1.h"
 #include "app/program_values.h"
@@ -100,7 +101,7 @@ QString squareName(int n, const bishops::Square& square)
 
 } // namespace
 
-BishopsWindow::BishopsWindow(QWidget* parent) : BoardWindow(5, parent) {}
+BishopsWindow::BishopsWindow(QWidget* parent) : BoardWindow(bishops::kFrame, parent) {}
 
 void BishopsWindow::placeOwnControls()
 {

@@ -1,5 +1,6 @@
 #include "puzzles/convoy/convoy_window.h"
 
+#include "puzzles/convoy/convoy_frame.h"
 #include "app/click_picture.h"
 #include "app/module1.h"
 #include "app/program_files.h"
@@ -34,7 +35,7 @@ QString cellName(int position, bool x)
 
 } // namespace
 
-ConvoyWindow::ConvoyWindow(QWidget* parent) : BoardWindow(3, parent) {}
+ConvoyWindow::ConvoyWindow(QWidget* parent) : BoardWindow(convoy::kFrame, parent) {}
 
 void ConvoyWindow::placeOwnControls()
 {

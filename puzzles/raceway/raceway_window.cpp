@@ -1,5 +1,6 @@
 #include "puzzles/raceway/raceway_window.h"
 
+#include "puzzles/raceway/raceway_frame.h"
 #include "app/data_file.h"
 #include "app/module1.h"
 #include "app/program_values.h"
@@ -83,7 +84,7 @@ void AnswerBox::txt_answer_GotFocus()
         setSelection(0, static_cast<int>(text().size()));
 }
 
-RacewayWindow::RacewayWindow() : BoardWindow(1) {}
+RacewayWindow::RacewayWindow() : BoardWindow(raceway::kFrame) {}
 
 void RacewayWindow::placeOwnControls()
 {

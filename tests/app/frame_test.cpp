@@ -81,14 +81,14 @@ private slots:
     void windowIsFixedWithMenuBarAndFace_data()
     {
         QTest::addColumn<int>("puzzle");
-        for (int n = 1; n <= 5; ++n)
+        for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
             QTest::addRow("puzzle %d", n) << n;
     }
     void windowIsFixedWithMenuBarAndFace()
     {
         QFETCH(int, puzzle);
         BoardWindow* w = open(puzzle);
-        QCOMPARE(w->objectName(), QString::fromLatin1(frameSpec(puzzle).formName));
+        QCOMPARE(w->objectName(), QString::fromLatin1(puzzle_table::puzzle(puzzle).frame->formName));
         QCOMPARE(w->size(), QSize(786, 494));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(w->menuBar()->height(), 20);

@@ -8,8 +8,10 @@
 #include "puzzles/bishops/bishops_layout.h"
 #include "puzzles/convoy/convoy_layout.h"
 #include "puzzles/counters/counters_layout.h"
+#include "puzzles/puzzle_table.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -133,7 +135,9 @@ QSize qsize(const auto& s)
     return QSize(s.width, s.height);
 }
 
-// Every picture stored with the windows, and its size.
+// Every picture stored with the windows, and its size: the frame's, then each registered
+// puzzle's background and the pictures its registration names. A picture of no known size
+// (a puzzle added since) has an invalid size and is checked for decoding only.
 QList<QPair<QString, QSize>> expectedResources()
 {
     const QSize arrow = qsize(frame::kArrowLeft);
@@ -141,23 +145,32 @@ QList<QPair<QString, QSize>> expectedResources()
     QList<QPair<QString, QSize>> rows{
         {"splash", qsize(frame::kSplash)},  {"arrow_left_lit", arrow},    {"arrow_left_unlit", arrow},
         {"arrow_right_lit", arrow},         {"hand_cursor", QSize(frame::kHandSide, frame::kHandSide)},
-        {"welldone", dialog},               {"notbad", dialog},           {"moves", qsize(counters::kMovesCaption)},
+        {"welldone", dialog},               {"notbad", dialog},
         {"logo", qsize(frame::kLogo)},      {"badge", qsize(frame::kBadge)}, {"window_icon", {64, 64}},
-        {"x_mark", QSize(convoy::kCellSize, convoy::kCellSize)},
     };
-    for (int n = 1; n <= 5; ++n)
-        rows.append({QStringLiteral("background_%1").arg(n), qsize(frame::kFace)});
+    QHash<QString, QSize> known{{"moves", qsize(counters::kMovesCaption)},
+                                {"x_mark", QSize(convoy::kCellSize, convoy::kCellSize)}};
     for (int k = 0; k < counters::kPoints; ++k)
-        rows.append({QStringLiteral("counter_%1").arg(k), QSize(counters::kPointSize, counters::kPointSize)});
+        known.insert(QStringLiteral("counter_%1").arg(k), QSize(counters::kPointSize, counters::kPointSize));
     for (int k = 0; k < blocks::kPictures; ++k)
-        rows.append({QStringLiteral("block_%1").arg(k), QSize(blocks::kPlaceSize, blocks::kPlaceSize)});
+        known.insert(QStringLiteral("block_%1").arg(k), QSize(blocks::kPlaceSize, blocks::kPlaceSize));
     for (const char* side : {"black", "white"})
         for (const char* shade : {"light", "hatched"})
             for (const char* frame : {"", "_framed"})
-                rows.append({QStringLiteral("bishop_%1_%2%3").arg(side, shade, frame),
-                             QSize(bishops::kSquareWidth, bishops::kSquareHeight)});
-    rows.append({QStringLiteral("bishop_x"), QSize(bishops::kSquareWidth, bishops::kSquareHeight)});
+                known.insert(QStringLiteral("bishop_%1_%2%3").arg(side, shade, frame),
+                             QSize(bishops::kSquareWidth, bishops::kSquareHeight));
+    known.insert(QStringLiteral("bishop_x"), QSize(bishops::kSquareWidth, bishops::kSquareHeight));
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
+        rows.append({QStringLiteral("background_%1").arg(n), qsize(frame::kFace)});
+        for (const char* name : puzzle_table::puzzle(n).art)
+            rows.append({QString::fromLatin1(name), known.value(QString::fromLatin1(name))});
+    }
     return rows;
+}
+
+int lastPage(int puzzle)
+{
+    return puzzle_table::puzzle(puzzle).frame->lastPage;
 }
 } // namespace
 
@@ -167,7 +180,7 @@ void TestArt::resourcePictures_data()
     QTest::addColumn<QSize>("size");
     for (const auto& [name, size] : expectedResources()) {
         QTest::newRow(qPrintable(name)) << dravik::art::path(name) << size;
-        QTest::addRow("%s@2x", qPrintable(name)) << dravik::art::path2x(name) << size * 2;
+        QTest::addRow("%s@2x", qPrintable(name)) << dravik::art::path2x(name) << (size.isValid() ? size * 2 : size);
     }
 }
 
@@ -181,7 +194,8 @@ void TestArt::resourcePictures()
     QCOMPARE(reader.format(), QByteArray(background ? "ppm" : "png"));
     const QImage img = reader.read();
     QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(img.size(), size);
+    if (size.isValid())
+        QCOMPARE(img.size(), size);
 }
 
 void TestArt::everyResourceIsListed()
@@ -204,9 +218,8 @@ void TestArt::doubleSizeIsSharp_data()
         QTest::newRow(qPrintable(row.first)) << loadResource(row.first, 2) << loadResource(row.first)
                                              << (row.first == QStringLiteral("hand_cursor"));
     const auto gif = [](const QString& relative) { return QImage(kGameDir + QLatin1Char('/') + relative); };
-    const int pages[] = {0, 4, 5, 4, 4, 4};
-    for (int n = 1; n <= 5; ++n)
-        for (int p = 1; p <= pages[n]; ++p)
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+        for (int p = 1; p <= lastPage(n); ++p)
             QTest::addRow("%d/%d.gif", n, p) << gif(QStringLiteral("%1/%2@2x.gif").arg(n).arg(p))
                                               << gif(QStringLiteral("%1/%2.gif").arg(n).arg(p)) << false;
     for (int k = 0; k <= 10; ++k)
@@ -306,9 +319,8 @@ void TestArt::gifFiles_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    const int pages[] = {0, 4, 5, 4, 4, 4};
-    for (int n = 1; n <= 5; ++n)
-        for (int p = 1; p <= pages[n]; ++p)
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+        for (int p = 1; p <= lastPage(n); ++p)
             for (int r = 1; r <= 2; ++r)
                 QTest::addRow("%d/%d%s.gif", n, p, r == 2 ? "@2x" : "")
                     << QStringLiteral("%1/%2%3.gif").arg(n).arg(p).arg(r == 2 ? "@2x" : "") << QSize(250, 310) * r;
@@ -331,7 +343,8 @@ void TestArt::gifFiles()
     QCOMPARE(reader.format(), QByteArray("gif"));
     const QImage img = reader.read();
     QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(img.size(), size);
+    if (size.isValid())
+        QCOMPARE(img.size(), size);
 }
 
 void TestArt::sounds_data()
@@ -467,10 +480,9 @@ void TestArt::pageSourcesThatFailTheBuild()
     QFETCH(QStringList, inMessage);
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    const int pages[] = {0, 4, 5, 4, 4, 4};
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("pages/%1").arg(n)));
-        for (int p = 1; p <= pages[n]; ++p) {
+        for (int p = 1; p <= lastPage(n); ++p) {
             const QString rel = QStringLiteral("%1/%2.txt").arg(n).arg(p);
             if (rel == page && text.isEmpty())
                 continue;
