@@ -1,11 +1,11 @@
 #include "puzzles/raceway/raceway_window.h"
 
 #include "puzzles/raceway/raceway_frame.h"
-#include "app/data_file.h"
 #include "app/module1.h"
 #include "app/program_values.h"
 #include "puzzles/raceway/raceway_layout.h"
 #include "puzzles/raceway/raceway_rules.h"
+#include "puzzles/raceway/raceway_tries.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -130,7 +130,7 @@ void RacewayWindow::InitNewGame()
     frameNewGameSteps();
     std::optional<std::string> stored;
     QWidget* owner = isVisible() ? this : nullptr;
-    if (!survives([&] { stored = DataFile::readTries(owner); }))
+    if (!survives([&] { stored = raceway::readTries(owner); }))
         return;
     if (stored)
         TriesText = *stored;
@@ -153,7 +153,7 @@ void RacewayWindow::pageShown(PageTurn turn)
 void RacewayWindow::btn_send_Click()
 {
     std::optional<raceway::Attempt> attempt;
-    DataFile::updateTries([&](const std::optional<std::string>& stored) {
+    raceway::updateTries([&](const std::optional<std::string>& stored) {
         attempt = raceway::nextAttempt(stored, TriesText);
         return attempt->store;
     });

@@ -5,6 +5,7 @@
 #include "app/platform/wait_clock.h"
 #include "app/program_values.h"
 #include "app/result_dialog.h"
+#include "puzzles/raceway/raceway_tries.h"
 #include "puzzles/raceway/raceway_window.h"
 #include "tests/support/game_fixture.h"
 
