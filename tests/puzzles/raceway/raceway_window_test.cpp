@@ -46,7 +46,7 @@ struct Result {
 
 } // namespace
 
-class RacewayTest : public QObject {
+class RacewayWindowTest : public QObject {
     Q_OBJECT
     std::unique_ptr<testing::ProgramFolderCopy> m_folder;
     FlashClock* m_clock = nullptr;
@@ -400,5 +400,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RacewayTest)
+QTEST_MAIN(RacewayWindowTest)
 #include "raceway_window_test.moc"

@@ -104,7 +104,7 @@ double rms(const std::vector<qint16>& s, size_t from, size_t to)
 
 } // namespace
 
-class TestArt : public QObject {
+class ArtTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -174,7 +174,7 @@ int lastPage(int puzzle)
 }
 } // namespace
 
-void TestArt::resourcePictures_data()
+void ArtTest::resourcePictures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
@@ -184,7 +184,7 @@ void TestArt::resourcePictures_data()
     }
 }
 
-void TestArt::resourcePictures()
+void ArtTest::resourcePictures()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
@@ -198,7 +198,7 @@ void TestArt::resourcePictures()
         QCOMPARE(img.size(), size);
 }
 
-void TestArt::everyResourceIsListed()
+void ArtTest::everyResourceIsListed()
 {
     QStringList inResources = QDir(QStringLiteral(":/art")).entryList(QDir::Files);
     QStringList listed;
@@ -209,7 +209,7 @@ void TestArt::everyResourceIsListed()
     QCOMPARE(inResources, listed);
 }
 
-void TestArt::doubleSizeIsSharp_data()
+void ArtTest::doubleSizeIsSharp_data()
 {
     QTest::addColumn<QImage>("large");
     QTest::addColumn<QImage>("small");
@@ -229,7 +229,7 @@ void TestArt::doubleSizeIsSharp_data()
 
 // The double-size copy is the same drawing (halved, it matches the small one) with finer
 // edges than the small one enlarged: neither soft nor blocky.
-void TestArt::doubleSizeIsSharp()
+void ArtTest::doubleSizeIsSharp()
 {
     QFETCH(QImage, large);
     QFETCH(QImage, small);
@@ -245,14 +245,14 @@ void TestArt::doubleSizeIsSharp()
         QVERIFY2(r.blockShare > 0.01, qPrintable(r.text()));
 }
 
-void TestArt::handCursorIsMonochromeWithBlackFingertip_data()
+void ArtTest::handCursorIsMonochromeWithBlackFingertip_data()
 {
     QTest::addColumn<int>("ratio");
     QTest::newRow("1x") << 1;
     QTest::newRow("2x") << 2;
 }
 
-void TestArt::handCursorIsMonochromeWithBlackFingertip()
+void ArtTest::handCursorIsMonochromeWithBlackFingertip()
 {
     QFETCH(int, ratio);
     const QImage img = loadResource(QStringLiteral("hand_cursor"), ratio);
@@ -279,14 +279,14 @@ void TestArt::handCursorIsMonochromeWithBlackFingertip()
             QCOMPARE(qAlpha(img.pixel(x, y)), 0);
 }
 
-void TestArt::countersAreDiscsOnClearGround_data()
+void ArtTest::countersAreDiscsOnClearGround_data()
 {
     QTest::addColumn<int>("k");
     for (int k = 0; k <= 8; ++k)
         QTest::addRow("counter_%d", k) << k;
 }
 
-void TestArt::countersAreDiscsOnClearGround()
+void ArtTest::countersAreDiscsOnClearGround()
 {
     QFETCH(int, k);
     const QImage img = loadResource(QStringLiteral("counter_%1").arg(k));
@@ -302,7 +302,7 @@ void TestArt::countersAreDiscsOnClearGround()
     QCOMPARE(qAlpha(img.pixel(22, 4)), 255);
 }
 
-void TestArt::resultPicturesKeepMessageAreaWhite()
+void ArtTest::resultPicturesKeepMessageAreaWhite()
 {
     for (const QString& name : {QStringLiteral("welldone"), QStringLiteral("notbad")}) {
         const QImage img = loadResource(name);
@@ -315,7 +315,7 @@ void TestArt::resultPicturesKeepMessageAreaWhite()
     }
 }
 
-void TestArt::gifFiles_data()
+void ArtTest::gifFiles_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
@@ -330,7 +330,7 @@ void TestArt::gifFiles_data()
                 << QStringLiteral("3/X/%1%2.gif").arg(k).arg(r == 2 ? "@2x" : "") << QSize(23, 248) * r;
 }
 
-void TestArt::gifFiles()
+void ArtTest::gifFiles()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
@@ -347,7 +347,7 @@ void TestArt::gifFiles()
         QCOMPARE(img.size(), size);
 }
 
-void TestArt::sounds_data()
+void ArtTest::sounds_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("minSeconds");
@@ -357,7 +357,7 @@ void TestArt::sounds_data()
     QTest::newRow("applause") << QStringLiteral("APPLAUS.WAV") << 2.0 << 6.0 << true;
 }
 
-void TestArt::sounds()
+void ArtTest::sounds()
 {
     QFETCH(QString, name);
     QFETCH(double, minSeconds);
@@ -383,7 +383,7 @@ void TestArt::sounds()
     }
 }
 
-void TestArt::windowIconFile()
+void ArtTest::windowIconFile()
 {
     QImageReader reader(kGameDir + QStringLiteral("/SOUND/puzmisc.ico"));
     QCOMPARE(reader.format(), QByteArray("ico"));
@@ -400,7 +400,7 @@ void TestArt::windowIconFile()
     QVERIFY(sides.contains(32));
 }
 
-void TestArt::dataIniAndTexts()
+void ArtTest::dataIniAndTexts()
 {
     QFile ini(kGameDir + QStringLiteral("/data.ini"));
     QVERIFY(ini.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -413,7 +413,7 @@ void TestArt::dataIniAndTexts()
     }
 }
 
-void TestArt::dataIniIsWrittenOnlyWhenMissing()
+void ArtTest::dataIniIsWrittenOnlyWhenMissing()
 {
     QTemporaryDir game, texts;
     QVERIFY(game.isValid() && texts.isValid());
@@ -451,7 +451,7 @@ void TestArt::dataIniIsWrittenOnlyWhenMissing()
     QVERIFY(!QFileInfo::exists(game.filePath(QStringLiteral("dravik.txt"))));
 }
 
-void TestArt::pageSourcesThatFailTheBuild_data()
+void ArtTest::pageSourcesThatFailTheBuild_data()
 {
     // Each row replaces one page text of an otherwise valid set (empty text = delete it).
     QTest::addColumn<QString>("page");
@@ -473,7 +473,7 @@ void TestArt::pageSourcesThatFailTheBuild_data()
                                   << QStringList{QStringLiteral("5/4.txt"), QStringLiteral("missing")};
 }
 
-void TestArt::pageSourcesThatFailTheBuild()
+void ArtTest::pageSourcesThatFailTheBuild()
 {
     QFETCH(QString, page);
     QFETCH(QString, text);
@@ -510,5 +510,5 @@ void TestArt::pageSourcesThatFailTheBuild()
         QVERIFY2(output.contains(part), qPrintable(output));
 }
 
-QTEST_GUILESS_MAIN(TestArt)
-#include "tst_art.moc"
+QTEST_GUILESS_MAIN(ArtTest)
+#include "art_test.moc"
