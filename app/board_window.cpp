@@ -91,10 +91,10 @@ QPixmap missingPage(int page)
 
 } // namespace
 
-BoardWindow::BoardWindow(int puzzleNumber, QWidget* parent)
+BoardWindow::BoardWindow(const FrameSpec& frame, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_frame(frameSpec(puzzleNumber))
+      m_frame(frame)
 {
     setObjectName(QString::fromLatin1(m_frame.formName));
     setWindowTitle(QString::fromLatin1(kTitleLine));
@@ -170,15 +170,25 @@ void BoardWindow::buildMenus()
     mnu_file->setObjectName(QStringLiteral("mnu_file"));
     mnu_new = mnu_file->addAction(tr("&New Game"), this, &BoardWindow::mnu_new_Click);
     mnu_new->setObjectName(QStringLiteral("mnu_new"));
-    for (std::size_t i = 0; i < m_frame.puzzleEntries.size(); ++i) {
-        mnu_file->addSeparator()->setObjectName(QString::fromLatin1(m_frame.separators[i]));
-        const PuzzleMenuEntry& entry = m_frame.puzzleEntries[i];
-        const int target = entry.target;
-        QAction* action = mnu_file->addAction(QString::fromLatin1(entry.caption), this,
+    // An entry for every other registered puzzle, each after a separator, and one more
+    // separator before Exit.
+    const std::span<const char* const> separators = m_frame.separators;
+    const auto separator = [&](std::size_t i, int before) {
+        const QString name = i < separators.size() - 1 ? QString::fromLatin1(separators[i])
+                                                       : QStringLiteral("mnu_sep_puz%1").arg(before);
+        mnu_file->addSeparator()->setObjectName(name);
+    };
+    std::size_t shown = 0;
+    for (const FrameSpec* other : Forms::puzzles()) {
+        if (other->puzzleNumber == m_frame.puzzleNumber)
+            continue;
+        const int target = other->puzzleNumber;
+        separator(shown++, target);
+        QAction* action = mnu_file->addAction(QString::fromLatin1(other->menuCaption), this,
                                               [target] { Forms::switchTo(target); });
-        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setObjectName(QString::fromLatin1(m_frame.menuNamePrefix) + QString::number(target));
     }
-    mnu_file->addSeparator()->setObjectName(QString::fromLatin1(m_frame.separators.back()));
+    mnu_file->addSeparator()->setObjectName(QString::fromLatin1(separators.back()));
     mnu_exit = mnu_file->addAction(tr("E&xit"), this, &BoardWindow::mnu_exit_Click);
     mnu_exit->setObjectName(QStringLiteral("mnu_exit"));
 

@@ -29,7 +29,7 @@ inline QRect toQRect(const frame::Rect& r)
 class BoardWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit BoardWindow(int puzzleNumber, QWidget* parent = nullptr);
+    explicit BoardWindow(const FrameSpec& frame, QWidget* parent = nullptr);
     ~BoardWindow() override;
 
     const FrameSpec& frame() const { return m_frame; }

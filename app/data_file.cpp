@@ -18,10 +18,6 @@
 
 namespace DataFile {
 namespace {
-constexpr char kSection[] = "NumberOfTries";
-constexpr char kKey[] = "Tries";
-constexpr std::size_t kReadBuffer = 50;
-
 // The player's data folder (~/.local/share/dravik-puzzles). Without HOME, Qt would build
 // it on "/" ("//.local/share/..."); the home folder on record for the player is meant.
 QString userFolder()
@@ -77,7 +73,8 @@ QString chooseLocation(const QString& programFolder, bool installed, const QStri
     return own;
 }
 
-std::optional<std::string> readTries(QWidget* parent)
+std::optional<std::string> readValue(QWidget* parent, const char* section, const char* key, const char* fallback,
+                                     std::size_t buffer)
 {
     const std::string file = path();
     if (file.empty())
@@ -94,14 +91,15 @@ std::optional<std::string> readTries(QWidget* parent)
     case platform::Probe::Opened:
         break;
     }
-    return platform::readProfileString(file, kSection, kKey, "NONE", kReadBuffer);
+    return platform::readProfileString(file, section, key, fallback, buffer);
 }
 
-bool updateTries(const std::function<std::optional<std::string>(const std::optional<std::string>&)>& next)
+bool updateValue(const char* section, const char* key, const char* what,
+                 const std::function<std::optional<std::string>(const std::optional<std::string>&)>& next)
 {
     const std::string file = path();
     const platform::Update result = file.empty() ? platform::Update::Failed
-                                                 : platform::updateProfileString(file, kSection, kKey, next);
+                                                 : platform::updateProfileString(file, section, key, next);
     if (result == platform::Update::Written || result == platform::Update::Unchanged)
         return true;
     static bool told = false;
@@ -115,8 +113,8 @@ bool updateTries(const std::function<std::optional<std::string>(const std::optio
         const char* why = result == platform::Update::NotPermitted ? "it may not be written"
             : result == platform::Update::Unreadable                ? "it is not an ordinary readable text file"
                                                                     : "it could not be written";
-        std::fprintf(stderr, "dravik-puzzles: the Raceway count cannot be stored in %s (%s); it is kept until the game ends\n",
-                     file.c_str(), why);
+        std::fprintf(stderr, "dravik-puzzles: %s cannot be stored in %s (%s); it is kept until the game ends\n",
+                     what, file.c_str(), why);
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // data.ini beside the program: the one file the game writes.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,15 +16,18 @@ namespace DataFile {
 // the game is installed and the player has no data folder.
 QString chooseLocation(const QString& programFolder, bool installed, const QString& userFolder);
 
-// The count as stored, or nothing when the file could not be opened. A missing file
-// is reported to the player with "data file missing" first.
-std::optional<std::string> readTries(QWidget* parent);
+// The value of `key` in `section` as stored, `fallback` where the file has none, or
+// nothing when the file could not be opened. A missing file is reported to the player with
+// "data file missing" first. At most `buffer` - 1 characters are read.
+std::optional<std::string> readValue(QWidget* parent, const char* section, const char* key, const char* fallback,
+                                     std::size_t buffer);
 
-// Stores a count made from the one stored: `next` gets the stored value (nothing when
+// Stores a value made from the one stored: `next` gets the stored value (nothing when
 // the file or the key is missing) and returns the value to store (nothing: store
 // nothing). The read and the write happen under one lock, so two copies of the game
-// never lose an attempt. A missing file is created. A count that cannot be stored is
-// reported once on the standard error, quietly; false then.
-bool updateTries(const std::function<std::optional<std::string>(const std::optional<std::string>&)>& next);
+// never lose an update. A missing file is created. A value that cannot be stored is
+// reported once on the standard error, quietly, naming it as `what`; false then.
+bool updateValue(const char* section, const char* key, const char* what,
+                 const std::function<std::optional<std::string>(const std::optional<std::string>&)>& next);
 
 } // namespace DataFile

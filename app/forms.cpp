@@ -5,14 +5,32 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 
 namespace Forms {
 namespace {
-std::array<Factory, kPuzzleCount>& factories()
+struct Registered {
+    const FrameSpec* frame = nullptr;
+    Factory make = nullptr;
+};
+
+// By puzzle number, so the menus come out in number order.
+std::map<int, Registered>& registered()
 {
-    static std::array<Factory, kPuzzleCount> table{};
+    static std::map<int, Registered> table;
     return table;
+}
+
+Registered& entry(int number)
+{
+    const auto it = registered().find(number);
+    if (it == registered().end()) {
+        std::fprintf(stderr, "dravik-puzzles: puzzle %d is not registered\n", number);
+        std::abort();
+    }
+    return it->second;
 }
 QPointer<BoardWindow>& loaded()
 {
@@ -21,9 +39,22 @@ QPointer<BoardWindow>& loaded()
 }
 } // namespace
 
+void registerPuzzle(const FrameSpec& frame, Factory factory)
+{
+    registered()[frame.puzzleNumber] = {&frame, factory};
+}
+
 void registerPuzzle(int number, Factory factory)
 {
-    factories().at(static_cast<std::size_t>(number - 1)) = factory;
+    entry(number).make = factory;
+}
+
+std::vector<const FrameSpec*> puzzles()
+{
+    std::vector<const FrameSpec*> frames;
+    for (const auto& [number, puzzle] : registered())
+        frames.push_back(puzzle.frame);
+    return frames;
 }
 
 BoardWindow* current()
@@ -37,8 +68,8 @@ BoardWindow* load(int number)
     BoardWindow* existing = current();
     if (existing && existing->frame().puzzleNumber == number)
         return existing;
-    const Factory make = factories().at(static_cast<std::size_t>(number - 1));
-    BoardWindow* window = make ? make() : new FrameOnlyWindow(number);
+    const Registered& puzzle = entry(number);
+    BoardWindow* window = puzzle.make ? puzzle.make() : new FrameOnlyWindow(*puzzle.frame);
     window->Form_Load();
     return window;
 }

@@ -5,8 +5,7 @@
 #include <string>
 
 inline std::int16_t CurrentPage = 0;   // instruction page on show
-inline std::int16_t PuzzleNumber = 0;  // the open puzzle, 1 to 5; names its page folder
+inline std::int16_t PuzzleNumber = 0;  // the open puzzle; names its page folder
 inline bool GameOver = false;          // the puzzle on screen is solved
 inline std::string ClickSound;         // CLICK.WAV, whole, or empty for silence
 inline std::int16_t MoveCount = 0;     // moves of the current counting puzzle
-inline std::string TriesText;          // Raceway's attempt count as read from data.ini

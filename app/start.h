@@ -1,4 +1,4 @@
 #pragma once
 
-// The start routine: the Raceway window, a short pause, then the splash.
+// The start routine: the first puzzle's window, a short pause, then the splash.
 void Main();

@@ -6,7 +6,7 @@
 //   clickCost      a click on a board control until its repaint is done (QBENCHMARK)
 //   switching      choosing another puzzle in the File menu until its window is drawn
 //   waitingCpu     processor time while the flash and the animations wait
-//   scriptedGame   a game through all five windows with marks for a system-call trace:
+//   scriptedGame   a game through all the windows with marks for a system-call trace:
 //                  each step opens "/dravik-bench-mark/<step>" (which fails) first
 #include "app/board_window.h"
 #include "app/click_picture.h"
@@ -128,13 +128,10 @@ void click(QWidget* widget)
 
 QAction* menuEntryFor(BoardWindow* window, int target)
 {
-    for (const PuzzleMenuEntry& entry : window->frame().puzzleEntries) {
-        if (entry.target != target)
-            continue;
-        for (QAction* action : window->mnu_file->actions())
-            if (action->objectName() == QLatin1String(entry.name))
-                return action;
-    }
+    const QString name = QString::fromLatin1(window->frame().menuNamePrefix) + QString::number(target);
+    for (QAction* action : window->mnu_file->actions())
+        if (action->objectName() == name)
+            return action;
     return nullptr;
 }
 
@@ -164,8 +161,6 @@ struct ClickCycle {
 ClickCycle clickCycle(int puzzle, BoardWindow* window)
 {
     switch (puzzle) {
-    case 1:  // the page arrow, a page read and shown per click
-        return {{window->img_arrowright}, {window->img_instruct}};
     case 2: {  // the counter at point 2 into the centre and back
         auto* w = static_cast<CountersWindow*>(window);
         return {{w->img_brdarray[2], w->img_brdarray[0]}, {w->img_brdarray[2], w->img_brdarray[0]}};
@@ -178,10 +173,12 @@ ClickCycle clickCycle(int puzzle, BoardWindow* window)
         auto* w = static_cast<BlocksWindow*>(window);
         return {{w->brd_array[1], w->brd_array[1]}, {w->brd_array[1], w->brd_array[1]}};
     }
-    default: {  // the white bishop on square 17 selected and let go
+    case 5: {  // the white bishop on square 17 selected and let go
         auto* w = static_cast<BishopsWindow*>(window);
         return {{w->brd_array[17], w->brd_array[17]}, {w->brd_array[17], w->brd_array[17]}};
     }
+    default:  // Raceway and any other: the page arrow, a page read and shown per click
+        return {{window->img_arrowright}, {window->img_instruct}};
     }
 }
 
@@ -194,7 +191,10 @@ bool clickAndRepaint(QWidget* clicked, QWidget* repainted)
     return runUntil([&paints] { return paints.count > 0; }, 2000);
 }
 
-const char* const kPuzzleNames[] = {"", "raceway", "counters", "convoy", "blocks", "bishops"};
+const char* puzzleName(int number)
+{
+    return puzzle_table::puzzle(number).folder;
+}
 
 } // namespace
 
@@ -223,8 +223,8 @@ private slots:
     void clickCost_data()
     {
         QTest::addColumn<int>("puzzle");
-        for (int n = 1; n <= 5; ++n)
-            QTest::newRow(kPuzzleNames[n]) << n;
+        for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+            QTest::newRow(puzzleName(n)) << n;
     }
 
     void clickCost()
@@ -245,14 +245,14 @@ private slots:
         QVERIFY2(repainted, "a click left its control unpainted");
         QVERIFY2(window->boardMismatch().isEmpty(), qPrintable(window->boardMismatch()));
         QVERIFY(!GameOver);
-        const QString key = QStringLiteral("click_ms.%1").arg(kPuzzleNames[puzzle]);
+        const QString key = QStringLiteral("click_ms.%1").arg(puzzleName(puzzle));
         report(key + QStringLiteral(".median"), quantile(each, 0.5));
         report(key + QStringLiteral(".p10"), quantile(each, 0.1));
         report(key + QStringLiteral(".p90"), quantile(each, 0.9));
         report(key + QStringLiteral(".n"), static_cast<double>(each.size()));
     }
 
-    // Round after round through all five windows by their File menus; each switch timed
+    // Round after round through all the windows by their File menus; each switch timed
     // from the menu choice until the new window is drawn. The old window's deletion,
     // which Qt defers until after, is left out.
     void switching()
@@ -262,7 +262,8 @@ private slots:
                                : 9;
         openPuzzle(1);
         for (int round = 0; round < rounds; ++round) {
-            for (int target : {2, 3, 4, 5, 1}) {
+            for (int step = 1; step <= puzzle_table::kPuzzleCount; ++step) {
+                const int target = step % puzzle_table::kPuzzleCount + 1;
                 BoardWindow* from = Forms::current();
                 QAction* entry = menuEntryFor(from, target);
                 QVERIFY(entry);
@@ -278,8 +279,8 @@ private slots:
                 // The first round pays for what Qt sets up once (fonts, the first
                 // painting of each kind); it is reported apart.
                 const QString key = round == 0 ? QStringLiteral("switch_first") : QStringLiteral("switch");
-                report(QStringLiteral("%1.wall_ms.%2").arg(key, kPuzzleNames[target]), w1 - w0);
-                report(QStringLiteral("%1.cpu_ms.%2").arg(key, kPuzzleNames[target]), c1 - c0);
+                report(QStringLiteral("%1.wall_ms.%2").arg(key, puzzleName(target)), w1 - w0);
+                report(QStringLiteral("%1.cpu_ms.%2").arg(key, puzzleName(target)), c1 - c0);
             }
         }
     }
@@ -330,17 +331,17 @@ private slots:
         report(key + QStringLiteral(".cpu_percent"), 100.0 * (c1 - c0) / (w1 - w0));
     }
 
-    // A game through all five windows, each step marked for the trace: pages turned,
+    // A game through all the windows, each step marked for the trace: pages turned,
     // board clicks, and the solutions that read the applause and data.ini.
     void scriptedGame()
     {
         testing::ResultSeen seen;
         traceMark("start");
-        for (int n = 1; n <= 5; ++n) {
-            traceMark(QByteArray("switch-") + kPuzzleNames[n]);
+        for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
+            traceMark(QByteArray("switch-") + puzzleName(n));
             BoardWindow* window = openPuzzle(n);
             for (int page = 0; page < window->frame().lastPage; ++page) {
-                traceMark(QByteArray("click-page-") + kPuzzleNames[n]);
+                traceMark(QByteArray("click-page-") + puzzleName(n));
                 clickAndRepaint(window->img_arrowright, window->img_instruct);
             }
             if (n == 1)
@@ -348,7 +349,7 @@ private slots:
             const ClickCycle cycle = clickCycle(n, window);
             for (int round = 0; round < 20; ++round) {
                 const std::size_t k = static_cast<std::size_t>(round) % cycle.clicked.size();
-                traceMark(QByteArray("click-board-") + kPuzzleNames[n]);
+                traceMark(QByteArray("click-board-") + puzzleName(n));
                 clickAndRepaint(cycle.clicked[k], cycle.repainted[k]);
             }
         }

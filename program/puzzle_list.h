@@ -1,5 +1,5 @@
 #pragma once
 
-// Tells the window switcher which class makes each puzzle's window: every puzzle
-// registered in the build.
+// Tells the window switcher every puzzle registered in the build: its frame and the class
+// that makes its window.
 void registerPuzzleWindows();

@@ -1,5 +1,6 @@
 #include "puzzles/bishops/bishops_window.h"
 
+#include "puzzles/bishops/bishops_frame.h"
 #include "app/click_picture.h"
 #include "app/program_values.h"
 #include "assets/dravik_art.h"
@@ -63,7 +64,7 @@ QString squareState(const bishops::Square& square)
 
 } // namespace
 
-BishopsWindow::BishopsWindow(QWidget* parent) : BoardWindow(5, parent) {}
+BishopsWindow::BishopsWindow(QWidget* parent) : BoardWindow(bishops::kFrame, parent) {}
 
 void BishopsWindow::placeOwnControls()
 {

@@ -1,5 +1,6 @@
 #include "puzzles/blocks/blocks_window.h"
 
+#include "puzzles/blocks/blocks_frame.h"
 #include "app/click_picture.h"
 #include "app/module1.h"
 #include "app/program_values.h"
@@ -11,7 +12,7 @@ constexpr float kDealPause = 0.15f;
 
 } // namespace
 
-BlocksWindow::BlocksWindow(QWidget* parent) : BoardWindow(4, parent) {}
+BlocksWindow::BlocksWindow(QWidget* parent) : BoardWindow(blocks::kFrame, parent) {}
 
 void BlocksWindow::placeOwnControls()
 {

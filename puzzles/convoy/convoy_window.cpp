@@ -1,5 +1,6 @@
 #include "puzzles/convoy/convoy_window.h"
 
+#include "puzzles/convoy/convoy_frame.h"
 #include "app/click_picture.h"
 #include "app/program_files.h"
 #include "app/program_values.h"
@@ -16,7 +17,7 @@ QString cellName(int position)
 
 } // namespace
 
-ConvoyWindow::ConvoyWindow(QWidget* parent) : BoardWindow(3, parent) {}
+ConvoyWindow::ConvoyWindow(QWidget* parent) : BoardWindow(convoy::kFrame, parent) {}
 
 void ConvoyWindow::placeOwnControls()
 {

@@ -1,5 +1,6 @@
 #include "puzzles/counters/counters_window.h"
 
+#include "puzzles/counters/counters_frame.h"
 #include "app/click_picture.h"
 #include "app/module1.h"
 #include "app/program_values.h"
@@ -27,7 +28,7 @@ QString pointName(int point)
 
 } // namespace
 
-CountersWindow::CountersWindow(QWidget* parent) : BoardWindow(2, parent) {}
+CountersWindow::CountersWindow(QWidget* parent) : BoardWindow(counters::kFrame, parent) {}
 
 void CountersWindow::placeOwnControls()
 {

@@ -1,10 +1,12 @@
 #include "puzzles/raceway/raceway_window.h"
 
+#include "puzzles/raceway/raceway_frame.h"
 #include "app/click_picture.h"
-#include "app/data_file.h"
+#include "app/module1.h"
 #include "app/program_values.h"
 #include "puzzles/raceway/raceway_layout.h"
 #include "puzzles/raceway/raceway_rules.h"
+#include "puzzles/raceway/raceway_tries.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,7 +94,7 @@ void AnswerBox::txt_answer_GotFocus()
         setSelection(0, static_cast<int>(text().size()));
 }
 
-RacewayWindow::RacewayWindow() : BoardWindow(1) {}
+RacewayWindow::RacewayWindow() : BoardWindow(raceway::kFrame) {}
 
 void RacewayWindow::placeOwnControls()
 {
@@ -153,7 +155,7 @@ void RacewayWindow::InitNewGame()
     lbl_message->hide();
     std::optional<std::string> stored;
     QWidget* owner = isVisible() ? this : nullptr;
-    if (!survives([&] { stored = DataFile::readTries(owner); }))
+    if (!survives([&] { stored = raceway::readTries(owner); }))
         return;
     if (stored)
         TriesText = *stored;
@@ -181,7 +183,7 @@ void RacewayWindow::pageShown(PageTurn turn)
 void RacewayWindow::btn_send_Click()
 {
     std::optional<raceway::Attempt> attempt;
-    DataFile::updateTries([&](const std::optional<std::string>& stored) {
+    raceway::updateTries([&](const std::optional<std::string>& stored) {
         attempt = raceway::nextAttempt(stored, TriesText);
         return attempt->store;
     });

@@ -81,14 +81,14 @@ private slots:
     void windowIsFixedWithMenuBarAndFace_data()
     {
         QTest::addColumn<int>("puzzle");
-        for (int n = 1; n <= 5; ++n)
+        for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
             QTest::addRow("puzzle %d", n) << n;
     }
     void windowIsFixedWithMenuBarAndFace()
     {
         QFETCH(int, puzzle);
         BoardWindow* w = open(puzzle);
-        QCOMPARE(w->objectName(), QString::fromLatin1(frameSpec(puzzle).formName));
+        QCOMPARE(w->objectName(), QString::fromLatin1(puzzle_table::puzzle(puzzle).frame->formName));
         QCOMPARE(w->size(), QSize(786, 494));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(w->menuBar()->height(), 20);
@@ -125,10 +125,20 @@ private slots:
         QCOMPARE(bar.size(), 2);
         QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
         QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
+        // A puzzle added after these five brings its own entry and separator to each
+        // menu; the five's entries stay as they are around it.
+        const int known = (static_cast<int>(file.size()) - 3) / 2 + 1;  // New, Exit and a separator each
+        QStringList added;
+        for (int n = known + 1; n <= puzzle_table::kPuzzleCount; ++n)
+            added << QString::fromLatin1(puzzle_table::puzzle(n).frame->menuCaption);
         QStringList seen;
         for (QAction* a : w->mnu_file->actions()) {
-            seen << a->objectName() + QLatin1Char(':') + (a->isSeparator() ? QString() : a->text());
             QVERIFY(a->shortcut().isEmpty());
+            if (!a->isSeparator() && added.contains(a->text())) {
+                seen.removeLast();
+                continue;
+            }
+            seen << a->objectName() + QLatin1Char(':') + (a->isSeparator() ? QString() : a->text());
         }
         QCOMPARE(seen, file);
         QCOMPARE(w->mnu_help->objectName(), QStringLiteral("mnu_help"));

@@ -75,7 +75,7 @@ private slots:
     void windowPaintsDoubleSizeArt_data()
     {
         QTest::addColumn<int>("puzzle");
-        for (int n = 1; n <= 5; ++n)
+        for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
             QTest::addRow("puzzle %d", n) << n;
     }
     // The face grabbed at ratio 2 holds the double-size background pixel for pixel, laid

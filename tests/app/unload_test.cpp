@@ -15,7 +15,7 @@ namespace {
 
 class WaitingWindow : public BoardWindow {
 public:
-    WaitingWindow() : BoardWindow(2) {}
+    WaitingWindow() : BoardWindow(*puzzle_table::puzzle(2).frame) {}
     void InitNewGame() override { frameNewGameSteps(); }
 
     // An animation as the puzzles have them: a few pauses, the state touched after each.

@@ -32,8 +32,8 @@ enum class Damage { Missing, Empty, Truncated, Garbage, OtherType, VeryLarge, Hu
 QStringList allPictures()
 {
     QStringList files;
-    for (int n = 1; n <= kPuzzleCount; ++n)
-        for (int p = 1; p <= frameSpec(n).lastPage; ++p)
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+        for (int p = 1; p <= puzzle_table::puzzle(n).frame->lastPage; ++p)
             files << QStringLiteral("%1/%2.gif").arg(n).arg(p);
     for (int k = 0; k <= 10; ++k)
         files << QStringLiteral("3/X/%1.gif").arg(k);
@@ -116,7 +116,7 @@ class BadFilesTest : public QObject {
     // and in Raceway an answer sent.
     void playEverything()
     {
-        for (int n = 1; n <= kPuzzleCount; ++n) {
+        for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
             Forms::switchTo(n);
             BoardWindow* w = Forms::current();
             QVERIFY(w);

@@ -112,11 +112,8 @@ void unloadAll()
 
 void registerFrameOnlyWindows()
 {
-    Forms::registerPuzzle(1, [] () -> BoardWindow* { return new FrameOnlyWindow(1); });
-    Forms::registerPuzzle(2, [] () -> BoardWindow* { return new FrameOnlyWindow(2); });
-    Forms::registerPuzzle(3, [] () -> BoardWindow* { return new FrameOnlyWindow(3); });
-    Forms::registerPuzzle(4, [] () -> BoardWindow* { return new FrameOnlyWindow(4); });
-    Forms::registerPuzzle(5, [] () -> BoardWindow* { return new FrameOnlyWindow(5); });
+    for (const puzzle_table::Entry& puzzle : puzzle_table::kPuzzles)
+        Forms::registerPuzzle(*puzzle.frame, nullptr);
 }
 
 int clickSoundsPlayed(const platform::RecordingSound& sound)

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/platform/wait_clock.h"
+#include "puzzles/puzzle_table.h"
 
 class BoardWindow;
 
@@ -53,7 +54,7 @@ BoardWindow* switchToShown(int number, Shown until = Shown::Exposed);
 // Unloads the puzzle window and lets Qt delete what was unloaded.
 void unloadAll();
 
-// Registers frame-only windows for all five puzzles.
+// Registers every puzzle of the build with a frame-only window.
 void registerFrameOnlyWindows();
 
 // Click sounds recorded since the last clear; -1 if anything else was played as an image.

@@ -1,6 +1,7 @@
 #include "bishops_art.h"
 
 #include "common.h"
+#include "puzzle_art.h"
 
 #include "puzzles/bishops/bishops_layout.h"
 #include "puzzles/bishops/bishops_rules.h"
@@ -342,6 +343,28 @@ void drawBishopsFireFigure(QPainter& p, const QRectF& box)
     drawArrow(p, board.square(17).center() + QPointF(cell * 0.2, -cell * 0.2),
               board.square(11).center() + QPointF(-cell * 0.18, cell * 0.18), ink::slate, 1.5, true);
     drawRefusalX(p, board.square(11));
+}
+
+PuzzleArt bishopsArt()
+{
+    PuzzleArt art;
+    art.board = drawBishopsBoard;
+    const QSize square(bishops::kSquareWidth, bishops::kSquareHeight);
+    for (const bool black : {true, false})
+        for (const bool light : {true, false})
+            for (const bool framed : {false, true})
+                art.pictures.push_back({QStringLiteral("bishop_%1_%2%3")
+                                            .arg(black ? "black" : "white", light ? "light" : "hatched",
+                                                 framed ? "_framed" : ""),
+                                        square,
+                                        [black, light, framed](qreal scale) {
+                                            return bishopPicture(black, light, framed, scale);
+                                        }});
+    art.pictures.push_back({QStringLiteral("bishop_x"), square, bishopRefusalX});
+    art.figures = {{QStringLiteral("bishops-exchange"), 122, drawBishopsExchangeFigure},
+                   {QStringLiteral("bishops-move"), 104, drawBishopsMoveFigure},
+                   {QStringLiteral("bishops-fire"), 104, drawBishopsFireFigure}};
+    return art;
 }
 
 } // namespace artgen

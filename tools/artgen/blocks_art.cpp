@@ -1,6 +1,7 @@
 #include "blocks_art.h"
 
 #include "common.h"
+#include "puzzle_art.h"
 
 #include "puzzles/blocks/blocks_rules.h"
 
@@ -248,6 +249,23 @@ void drawBlocksFigure(QPainter& p, const QRectF& box, BlocksFigure kind)
     }
     }
     p.restore();
+}
+
+PuzzleArt blocksArt()
+{
+    PuzzleArt art;
+    art.board = drawBlocksBoard;
+    for (int k = 0; k < blocks::kPictures; ++k)
+        art.pictures.push_back({QStringLiteral("block_%1").arg(k), {blocks::kPlaceSize, blocks::kPlaceSize},
+                                [k](qreal scale) { return blockTile(k, scale); }});
+    const auto figure = [](BlocksFigure kind) {
+        return [kind](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, kind); };
+    };
+    art.figures = {{QStringLiteral("blocks-start"), 112, figure(BlocksFigure::Start)},
+                   {QStringLiteral("blocks-touch"), 100, figure(BlocksFigure::Touch)},
+                   {QStringLiteral("blocks-swap"), 96, figure(BlocksFigure::Swap)},
+                   {QStringLiteral("blocks-clue"), 100, figure(BlocksFigure::Clue)}};
+    return art;
 }
 
 } // namespace artgen

@@ -1,6 +1,7 @@
 #include "convoy_art.h"
 
 #include "common.h"
+#include "puzzle_art.h"
 
 #include "puzzles/convoy/convoy_rules.h"
 
@@ -319,6 +320,20 @@ void drawConvoySlantsFigure(QPainter& p, const QRectF& box)
         p.drawLine(a - d * 1.6, b + d * 1.6);
         p.restore();
     }
+}
+
+PuzzleArt convoyArt()
+{
+    PuzzleArt art;
+    art.board = drawConvoyBoard;
+    art.pictures.push_back({QStringLiteral("x_mark"), {convoy::kCellSize, convoy::kCellSize}, convoyX});
+    art.figures = {{QStringLiteral("convoy-board"), 104, drawConvoyBoardFigure},
+                   {QStringLiteral("convoy-slants"), 104, drawConvoySlantsFigure}};
+    // Score strips: X's still to place.
+    for (int k = 0; k <= 10; ++k)
+        art.files.push_back({QStringLiteral("X/%1").arg(k), {convoy::kScoreStrip.width, convoy::kScoreStrip.height},
+                             [k](qreal scale) { return convoyScoreStrip(k, scale); }});
+    return art;
 }
 
 } // namespace artgen

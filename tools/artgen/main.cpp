@@ -7,23 +7,17 @@
 // Every picture is drawn twice from the same source: at its own size and at twice its
 // size for high-density screens. The second copy carries Qt's "@2x" mark before the
 // extension (splash@2x.png, 3/1@2x.gif), so the file names the windows use never change.
-#include "blocks_art.h"
-#include "bishops_art.h"
 #include "common.h"
-#include "convoy_art.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
 #include "pages.h"
 #include "pictures.h"
+#include "puzzle_art.h"
 #include "sound.h"
 #include "verify.h"
 
 #include "app/frame_layout.h"
-#include "app/frame_table.h"
-#include "puzzles/blocks/blocks_rules.h"
-#include "puzzles/bishops/bishops_layout.h"
-#include "puzzles/convoy/convoy_layout.h"
-#include "puzzles/counters/counters_layout.h"
+#include "puzzles/puzzle_table.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -213,28 +207,27 @@ int main(int argc, char** argv)
         {QStringLiteral("hand_cursor"), {frame::kHandSide, frame::kHandSide}, [&](qreal scale) { return handCursor(scale); }},
         {QStringLiteral("welldone"), dialogSize, [&](qreal scale) { return resultPicture(true, scale); }},
         {QStringLiteral("notbad"), dialogSize, [&](qreal scale) { return resultPicture(false, scale); }},
-        {QStringLiteral("moves"), size(counters::kMovesCaption), [&](qreal scale) { return movesCaption(scale); }},
         {QStringLiteral("logo"), size(frame::kLogo), [&](qreal scale) { return logo(scale); }},
         {QStringLiteral("badge"), size(frame::kBadge), [&](qreal scale) { return badge(owl, scale); }},
         {QStringLiteral("window_icon"), {64, 64}, [&](qreal scale) { return emblemIcon(64, scale); }},
-        {QStringLiteral("x_mark"), {convoy::kCellSize, convoy::kCellSize}, [&](qreal scale) { return convoyX(scale); }},
     };
-    for (int n = 1; n <= kPuzzleCount; ++n)
+    // Every registered puzzle's background and the pictures its registration names.
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
         pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n](qreal scale) { return background(n, scale); }, true});
-    for (int k = 0; k < counters::kPoints; ++k)
-        pictures.push_back({QStringLiteral("counter_%1").arg(k), {counters::kPointSize, counters::kPointSize}, [&, k](qreal scale) { return counter(k, scale); }});
-    for (int k = 0; k < blocks::kPictures; ++k)
-        pictures.push_back({QStringLiteral("block_%1").arg(k), {blocks::kPlaceSize, blocks::kPlaceSize}, [&, k](qreal scale) { return blockTile(k, scale); }});
-    for (const bool black : {true, false})
-        for (const bool light : {true, false})
-            for (const bool framed : {false, true})
-                pictures.push_back({QStringLiteral("bishop_%1_%2%3")
-                                        .arg(black ? "black" : "white", light ? "light" : "hatched",
-                                             framed ? "_framed" : ""),
-                                    {bishops::kSquareWidth, bishops::kSquareHeight},
-                                    [&, black, light, framed](qreal scale) { return bishopPicture(black, light, framed, scale); }});
-    pictures.push_back({QStringLiteral("bishop_x"), {bishops::kSquareWidth, bishops::kSquareHeight},
-                        [&](qreal scale) { return bishopRefusalX(scale); }});
+        QStringList drawn;
+        for (const ArtPicture& pic : puzzleArt(n).pictures) {
+            pictures.push_back({pic.name, pic.size, pic.draw});
+            drawn << pic.name;
+        }
+        QStringList registered;
+        for (const char* name : puzzle_table::puzzle(n).art)
+            registered << QString::fromLatin1(name);
+        if (drawn != registered)
+            fail(QStringLiteral("puzzle %1 (puzzles/%2): its art draws the pictures \"%3\" but its registration names ART \"%4\"")
+                     .arg(n)
+                     .arg(QString::fromLatin1(puzzle_table::puzzle(n).folder), drawn.join(QLatin1Char(' ')),
+                          registered.join(QLatin1Char(' '))));
+    }
     for (const Picture& pic : pictures)
         for (const qreal scale : kScales)
             emitPicture(res + QLatin1Char('/') + pic.name + suffix(scale, pic.opaque ? ".ppm" : ".png"), pic.draw(scale), pic.size, scale);
@@ -280,8 +273,8 @@ int main(int argc, char** argv)
     const QString pagesDir = cli.value(pagesOpt);
     const QSize pageSize(frame::kPanel.width, frame::kPanel.height);
     int missing = 0;
-    for (int n = 1; n <= kPuzzleCount; ++n) {
-        const int pages = frameSpec(n).lastPage;
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
+        const int pages = puzzle_table::puzzle(n).frame->lastPage;
         for (int page = 1; page <= pages; ++page) {
             const QString rel = QStringLiteral("%1/%2.txt").arg(n).arg(page);
             QFile src(pagesDir + QLatin1Char('/') + rel);
@@ -318,11 +311,22 @@ int main(int argc, char** argv)
             fail(QStringLiteral("%1 is not shown by the game (puzzle %2 has %3 pages)").arg(extra).arg(n).arg(pages));
     }
 
-    // Score strips of Zizev Azevaz: X's still to place.
-    for (int k = 0; k <= 10; ++k)
-        for (const qreal scale : kScales)
-            emitGif(QStringLiteral("%1/3/X/%2%3").arg(game).arg(k).arg(suffix(scale, ".gif")), convoyScoreStrip(k, scale),
-                    size(convoy::kScoreStrip), scale);
+    // Page folders of no registered puzzle are a puzzle half added.
+    for (const QString& folder : QDir(pagesDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const int n = folder.toInt(&isNumber);
+        if (!isNumber || n < 1 || n > puzzle_table::kPuzzleCount)
+            fail(QStringLiteral("%1/%2 belongs to no registered puzzle (they are numbered 1 to %3)")
+                     .arg(pagesDir, folder)
+                     .arg(puzzle_table::kPuzzleCount));
+    }
+
+    // The puzzles' own pictures beside the program, in their page folders.
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+        for (const ArtFile& file : puzzleArt(n).files)
+            for (const qreal scale : kScales)
+                emitGif(QStringLiteral("%1/%2/%3%4").arg(game).arg(n).arg(file.path, suffix(scale, ".gif")),
+                        file.draw(scale), file.size, scale);
 
     // The desktop's icons: the emblem as a scalable drawing and at the usual sizes.
     if (cli.isSet(iconsOpt)) {

@@ -1,12 +1,10 @@
 #include "pages.h"
 
-#include "blocks_art.h"
-#include "bishops_art.h"
-#include "boards.h"
 #include "common.h"
-#include "convoy_art.h"
+#include "puzzle_art.h"
 
 #include "app/frame_layout.h"
+#include "puzzles/puzzle_table.h"
 #include "puzzles/raceway/raceway_layout.h"
 
 #include <QTextLayout>
@@ -40,36 +38,13 @@ struct Block {
     int line;     // source line, for messages
 };
 
-struct Figure {
-    const char* name;
-    qreal height;
-    std::function<void(QPainter&, const QRectF&)> draw;
-};
-
-const std::vector<Figure>& figures()
+// Every registered puzzle's figures.
+const PageFigure* findFigure(const QString& name)
 {
-    static const std::vector<Figure> list = {
-        {"counters-board", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Board); }},
-        {"counters-start", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Start); }},
-        {"counters-goal", 118, [](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, CountersFigure::Goal); }},
-        {"convoy-board", 104, drawConvoyBoardFigure},
-        {"convoy-slants", 104, drawConvoySlantsFigure},
-        {"blocks-start", 112, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Start); }},
-        {"blocks-touch", 100, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Touch); }},
-        {"blocks-swap", 96, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Swap); }},
-        {"blocks-clue", 100, [](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, BlocksFigure::Clue); }},
-        {"bishops-exchange", 122, drawBishopsExchangeFigure},
-        {"bishops-move", 104, drawBishopsMoveFigure},
-        {"bishops-fire", 104, drawBishopsFireFigure},
-    };
-    return list;
-}
-
-const Figure* findFigure(const QString& name)
-{
-    for (const Figure& f : figures())
-        if (name == QLatin1String(f.name))
-            return &f;
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+        for (const PageFigure& f : puzzleArt(n).figures)
+            if (name == f.name)
+                return &f;
     return nullptr;
 }
 
@@ -187,8 +162,9 @@ qreal layoutText(QPainter* p, const QString& text, const TextStyle& s, qreal x, 
 QStringList figureNames()
 {
     QStringList names;
-    for (const Figure& f : figures())
-        names << QString::fromLatin1(f.name);
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+        for (const PageFigure& f : puzzleArt(n).figures)
+            names << f.name;
     return names;
 }
 
@@ -262,7 +238,7 @@ PageResult renderPage(const QString& source, const PageInfo& info, qreal scale)
             break;
         }
         case Kind::Figure: {
-            const Figure* f = findFigure(b.text);
+            const PageFigure* f = findFigure(b.text);
             const QRectF box(kMargin, std::round(y), textWidthAvail, f->height);
             f->draw(p, box);
             y += f->height;

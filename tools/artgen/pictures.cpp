@@ -1,19 +1,17 @@
 #include "pictures.h"
 
-#include "blocks_art.h"
-#include "bishops_art.h"
-#include "boards.h"
 #include "common.h"
-#include "convoy_art.h"
+#include "puzzle_art.h"
 
 #include "app/frame_layout.h"
-#include "app/frame_table.h"
 #include "puzzles/counters/counters_layout.h"
+#include "puzzles/puzzle_table.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QStringList>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -47,7 +45,7 @@ void parchmentGround(QPainter& p, const QRectF& r)
 QString puzzleName(int puzzle)
 {
     // The background sets the name in print, with a typographic apostrophe.
-    return QString::fromUtf8(frameSpec(puzzle).puzzleName).replace(QLatin1Char('\''), QChar(0x2019));
+    return QString::fromUtf8(puzzle_table::puzzle(puzzle).frame->puzzleName).replace(QLatin1Char('\''), QChar(0x2019));
 }
 
 QImage splash(qreal scale)
@@ -80,8 +78,10 @@ QImage splash(qreal scale)
     drawTextCentred(p, 254, 134, QStringLiteral("Five puzzles of logic and patience"),
                     font(Face::Serif, 14, false, true), ink::red);
 
-    const QString names = QString::fromUtf8(
-        "Raceway \u00b7 8 Rezazado \u00b7 Zizev Azevaz \u00b7 Dediv Ozorav \u00b7 Vuduzu\u2019d Evozad");
+    QStringList puzzles;
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+        puzzles << puzzleName(n);
+    const QString names = puzzles.join(QString::fromUtf8(" \u00b7 "));
     drawTextCentred(p, 254, 156, names, fitted(Face::Sans, 12.5, false, false, names, 452), ink::text);
 
     const QString maker = QStringLiteral("A Dravik Games production");
@@ -238,14 +238,7 @@ QImage background(int puzzle, qreal scale)
     p.drawRect(all.adjusted(4.5, 4.5, -4.5, -4.5));
 
     // Board art first, so the left column and the rating always sit on top.
-    switch (puzzle) {
-    case 1: drawRacewayScene(p); break;
-    case 2: drawCountersBoard(p); break;
-    case 3: drawConvoyBoard(p); break;
-    case 4: drawBlocksBoard(p); break;
-    case 5: drawBishopsBoard(p); break;
-    default: break;
-    }
+    puzzleArt(puzzle).board(p);
 
     // Name and number.
     const QString name = puzzleName(puzzle);
@@ -254,7 +247,7 @@ QImage background(int puzzle, qreal scale)
     drawTextAt(p, 17, 51, name, nameFont, ink::slate);
     QFont numFont = font(Face::Sans, 11.5, true);
     numFont.setLetterSpacing(QFont::AbsoluteSpacing, 2.2);
-    drawTextAt(p, 18, 74, QStringLiteral("PUZZLE %1 OF %2").arg(puzzle).arg(kPuzzleCount), numFont, ink::bronzeDark);
+    drawTextAt(p, 18, 74, QStringLiteral("PUZZLE %1 OF %2").arg(puzzle).arg(puzzle_table::kPuzzleCount), numFont, ink::bronzeDark);
     drawOrnamentRule(p, 17, 267, 89, ink::bronze);
 
     // Instruction panel: shadow and frame just outside 17,105 250x310; pages cover the inside.
@@ -267,7 +260,7 @@ QImage background(int puzzle, qreal scale)
     p.fillRect(panel, ink::page);
 
     // Difficulty at the bottom right: the word, then five dots, the first d dark.
-    const int dark = frameSpec(puzzle).darkDots;
+    const int dark = puzzle_table::puzzle(puzzle).frame->darkDots;
     const qreal dotStep = 15, dotR = 4.6;
     const qreal lastDot = 762;
     const qreal firstDot = lastDot - 4 * dotStep;

@@ -16,7 +16,7 @@ QImage logo(qreal scale);
 QImage badge(const QString& owlSvg, qreal scale);
 QImage emblemIcon(int side, qreal scale);
 
-// A puzzle's name as the art prints it, by puzzle number 1 to 5.
+// A puzzle's name as the art prints it, by its number.
 QString puzzleName(int puzzle);
 
 } // namespace artgen

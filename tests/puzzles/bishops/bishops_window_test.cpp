@@ -628,7 +628,7 @@ void BishopsWindowTest::unloadDuringRefusal()
 
 void BishopsWindowTest::otherPuzzleChosenDuringRefusal()
 {
-    Forms::registerPuzzle(1, []() -> BoardWindow* { return new FrameOnlyWindow(1); });
+    testing::registerFrameOnlyWindows();
     Forms::registerPuzzle(5, &Forms::make<BishopsWindow>);
     Forms::switchTo(5);
     QPointer<BishopsWindow> window = qobject_cast<BishopsWindow*>(Forms::current());

@@ -434,7 +434,7 @@ void BlocksWindowTest::unloadDuringDeal()
 
 void BlocksWindowTest::otherPuzzleChosenDuringDeal()
 {
-    Forms::registerPuzzle(1, []() -> BoardWindow* { return new FrameOnlyWindow(1); });
+    testing::registerFrameOnlyWindows();
     Forms::registerPuzzle(4, &Forms::make<BlocksWindow>);
     Forms::switchTo(4);
     QPointer<BlocksWindow> window = qobject_cast<BlocksWindow*>(Forms::current());

@@ -75,7 +75,7 @@ Board anticlockwiseFrom(int top)
 
 } // namespace
 
-class CounterRulesTest : public QObject {
+class CountersRulesTest : public QObject {
     Q_OBJECT
 private slots:
     void joinedPointsInTestOrder_data();
@@ -97,7 +97,7 @@ private slots:
     void clockwiseRingIsUnreachable();
 };
 
-void CounterRulesTest::joinedPointsInTestOrder_data()
+void CountersRulesTest::joinedPointsInTestOrder_data()
 {
     QTest::addColumn<int>("point");
     QTest::addColumn<QList<int>>("expected");
@@ -112,7 +112,7 @@ void CounterRulesTest::joinedPointsInTestOrder_data()
     QTest::newRow("8 upper left") << 8 << QList<int>{1, 7, 0};
 }
 
-void CounterRulesTest::joinedPointsInTestOrder()
+void CountersRulesTest::joinedPointsInTestOrder()
 {
     QFETCH(int, point);
     QFETCH(QList<int>, expected);
@@ -131,7 +131,7 @@ void CounterRulesTest::joinedPointsInTestOrder()
     QCOMPARE(counters::emptyJoinedPoint(board, point), std::optional<int>(expected.first()));
 }
 
-void CounterRulesTest::linesAreTheRingAndTwoDiagonals()
+void CountersRulesTest::linesAreTheRingAndTwoDiagonals()
 {
     QList<QPair<int, int>> lines;
     for (int a = 0; a < counters::kPoints; ++a) {
@@ -148,7 +148,7 @@ void CounterRulesTest::linesAreTheRingAndTwoDiagonals()
     QVERIFY(!counters::isJoined(0, 9));
 }
 
-void CounterRulesTest::movesFromStart_data()
+void CountersRulesTest::movesFromStart_data()
 {
     QTest::addColumn<int>("point");
     QTest::addColumn<int>("target");  // -1: refused
@@ -165,7 +165,7 @@ void CounterRulesTest::movesFromStart_data()
     QTest::newRow("past the points") << 9 << -1;
 }
 
-void CounterRulesTest::movesFromStart()
+void CountersRulesTest::movesFromStart()
 {
     QFETCH(int, point);
     QFETCH(int, target);
@@ -184,7 +184,7 @@ void CounterRulesTest::movesFromStart()
     }
 }
 
-void CounterRulesTest::movesAfterCentreFilled()
+void CountersRulesTest::movesAfterCentreFilled()
 {
     // Counter 5 from point 2 into the centre: now 1 (counter 4), 3 (counter 6) and the
     // centre (counter 5) can move, and nothing else.
@@ -199,7 +199,7 @@ void CounterRulesTest::movesAfterCentreFilled()
     QCOMPARE(movable, (QList<int>{0, 1, 3}));
 }
 
-void CounterRulesTest::moveSlidesOneCounterAndReverses()
+void CountersRulesTest::moveSlidesOneCounterAndReverses()
 {
     Board board = counters::StartArrangement;
     QVERIFY(counters::applyMove(board, 8));  // counter 3 into the centre
@@ -211,7 +211,7 @@ void CounterRulesTest::moveSlidesOneCounterAndReverses()
 }
 
 // The game counts only the moves the rules allow, and the count holds at its limit.
-void CounterRulesTest::playedMovesAreCounted()
+void CountersRulesTest::playedMovesAreCounted()
 {
     counters::State game;
     QVERIFY(counters::playMove(game, 8));
@@ -223,7 +223,7 @@ void CounterRulesTest::playedMovesAreCounted()
     QCOMPARE(game.Moves, std::int16_t{32767});
 }
 
-void CounterRulesTest::refusedMoveLeavesBoard_data()
+void CountersRulesTest::refusedMoveLeavesBoard_data()
 {
     QTest::addColumn<Board>("board");
     QTest::addColumn<int>("point");
@@ -234,7 +234,7 @@ void CounterRulesTest::refusedMoveLeavesBoard_data()
     QTest::newRow("two steps from the empty point") << Board{5, 4, 0, 6, 7, 8, 1, 2, 3} << 4;
 }
 
-void CounterRulesTest::refusedMoveLeavesBoard()
+void CountersRulesTest::refusedMoveLeavesBoard()
 {
     QFETCH(Board, board);
     QFETCH(int, point);
@@ -244,7 +244,7 @@ void CounterRulesTest::refusedMoveLeavesBoard()
     QCOMPARE(board, before);
 }
 
-void CounterRulesTest::solvedTest_data()
+void CountersRulesTest::solvedTest_data()
 {
     QTest::addColumn<Board>("board");
     QTest::addColumn<int>("inPlace");
@@ -262,7 +262,7 @@ void CounterRulesTest::solvedTest_data()
     QTest::newRow("clockwise 1 to 8") << Board{0, 1, 2, 3, 4, 5, 6, 7, 8} << 2;
 }
 
-void CounterRulesTest::solvedTest()
+void CountersRulesTest::solvedTest()
 {
     QFETCH(Board, board);
     QFETCH(int, inPlace);
@@ -270,7 +270,7 @@ void CounterRulesTest::solvedTest()
     QCOMPARE(counters::isSolved(board), inPlace == 8);
 }
 
-void CounterRulesTest::validBoards()
+void CountersRulesTest::validBoards()
 {
     QVERIFY(counters::isValidBoard(counters::StartArrangement));
     QVERIFY(counters::isValidBoard(counters::GoalArrangement));
@@ -280,7 +280,7 @@ void CounterRulesTest::validBoards()
     QVERIFY(!counters::isValidBoard(Board{-1, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-void CounterRulesTest::everyPositionOfOneParityIsReachable()
+void CountersRulesTest::everyPositionOfOneParityIsReachable()
 {
     // The two-colouring of the board makes half of all 9! positions unreachable; the
     // search must find exactly the other half, or the lines are wrong.
@@ -289,23 +289,23 @@ void CounterRulesTest::everyPositionOfOneParityIsReachable()
     QCOMPARE(reachable, static_cast<long>(kPositions / 2));
 }
 
-void CounterRulesTest::goalIsExactlyFewestMovesAway()
+void CountersRulesTest::goalIsExactlyFewestMovesAway()
 {
     QCOMPARE(distanceTo(counters::GoalArrangement), static_cast<int>(counters::FewestMoves));
     QCOMPARE(counters::FewestMoves, std::int16_t{28});
 }
 
-void CounterRulesTest::anticlockwiseGoalsAreAllFewestMovesAway()
+void CountersRulesTest::anticlockwiseGoalsAreAllFewestMovesAway()
 {
     QCOMPARE(anticlockwiseFrom(1), counters::GoalArrangement);
     for (const int top : {1, 3, 5, 7})
         QCOMPARE(distanceTo(anticlockwiseFrom(top)), 28);
 }
 
-void CounterRulesTest::clockwiseRingIsUnreachable()
+void CountersRulesTest::clockwiseRingIsUnreachable()
 {
     QCOMPARE(distanceTo(Board{0, 1, 2, 3, 4, 5, 6, 7, 8}), -1);
 }
 
-QTEST_APPLESS_MAIN(CounterRulesTest)
+QTEST_APPLESS_MAIN(CountersRulesTest)
 #include "counters_rules_test.moc"

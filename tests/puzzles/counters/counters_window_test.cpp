@@ -506,7 +506,7 @@ void CountersWindowTest::unloadWhileResultShown()
 
 void CountersWindowTest::otherPuzzleChosenDuringAnimation()
 {
-    Forms::registerPuzzle(1, []() -> BoardWindow* { return new FrameOnlyWindow(1); });
+    testing::registerFrameOnlyWindows();
     Forms::registerPuzzle(2, &Forms::make<CountersWindow>);
     Forms::switchTo(2);
     QPointer<CountersWindow> counters = qobject_cast<CountersWindow*>(Forms::current());

@@ -5,6 +5,7 @@
 #include "app/platform/wait_clock.h"
 #include "app/program_values.h"
 #include "app/result_dialog.h"
+#include "puzzles/raceway/raceway_tries.h"
 #include "puzzles/raceway/raceway_window.h"
 #include "tests/support/game_fixture.h"
 
@@ -52,7 +53,7 @@ struct Result {
 
 } // namespace
 
-class RacewayTest : public QObject {
+class RacewayWindowTest : public QObject {
     Q_OBJECT
     std::unique_ptr<testing::ProgramFolderCopy> m_folder;
     FlashClock* m_clock = nullptr;
@@ -503,5 +504,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RacewayTest)
+QTEST_MAIN(RacewayWindowTest)
 #include "raceway_window_test.moc"

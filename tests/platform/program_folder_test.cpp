@@ -37,4 +37,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(ProgramFolderTest)
-#include "tst_program_folder.moc"
+#include "program_folder_test.moc"

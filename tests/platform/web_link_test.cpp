@@ -41,4 +41,4 @@ private slots:
 };
 
 QTEST_MAIN(WebLinkTest)
-#include "tst_web_link.moc"
+#include "web_link_test.moc"

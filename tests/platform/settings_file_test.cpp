@@ -449,4 +449,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(SettingsFileTest)
-#include "tst_settings_file.moc"
+#include "settings_file_test.moc"

@@ -8,8 +8,10 @@
 #include "puzzles/bishops/bishops_layout.h"
 #include "puzzles/convoy/convoy_layout.h"
 #include "puzzles/counters/counters_layout.h"
+#include "puzzles/puzzle_table.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -105,7 +107,7 @@ double rms(const std::vector<qint16>& s, size_t from, size_t to)
 
 } // namespace
 
-class TestArt : public QObject {
+class ArtTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -139,7 +141,9 @@ QSize qsize(const auto& s)
     return QSize(s.width, s.height);
 }
 
-// Every picture stored with the windows, and its size.
+// Every picture stored with the windows, and its size: the frame's, then each registered
+// puzzle's background and the pictures its registration names. A picture of no known size
+// (a puzzle added since) has an invalid size and is checked for decoding only.
 QList<QPair<QString, QSize>> expectedResources()
 {
     const QSize arrow = qsize(frame::kArrowLeft);
@@ -147,37 +151,46 @@ QList<QPair<QString, QSize>> expectedResources()
     QList<QPair<QString, QSize>> rows{
         {"splash", qsize(frame::kSplash)},  {"arrow_left_lit", arrow},    {"arrow_left_unlit", arrow},
         {"arrow_right_lit", arrow},         {"hand_cursor", QSize(frame::kHandSide, frame::kHandSide)},
-        {"welldone", dialog},               {"notbad", dialog},           {"moves", qsize(counters::kMovesCaption)},
+        {"welldone", dialog},               {"notbad", dialog},
         {"logo", qsize(frame::kLogo)},      {"badge", qsize(frame::kBadge)}, {"window_icon", {64, 64}},
-        {"x_mark", QSize(convoy::kCellSize, convoy::kCellSize)},
     };
-    for (int n = 1; n <= 5; ++n)
-        rows.append({QStringLiteral("background_%1").arg(n), qsize(frame::kFace)});
+    QHash<QString, QSize> known{{"moves", qsize(counters::kMovesCaption)},
+                                {"x_mark", QSize(convoy::kCellSize, convoy::kCellSize)}};
     for (int k = 0; k < counters::kPoints; ++k)
-        rows.append({QStringLiteral("counter_%1").arg(k), QSize(counters::kPointSize, counters::kPointSize)});
+        known.insert(QStringLiteral("counter_%1").arg(k), QSize(counters::kPointSize, counters::kPointSize));
     for (int k = 0; k < blocks::kPictures; ++k)
-        rows.append({QStringLiteral("block_%1").arg(k), QSize(blocks::kPlaceSize, blocks::kPlaceSize)});
+        known.insert(QStringLiteral("block_%1").arg(k), QSize(blocks::kPlaceSize, blocks::kPlaceSize));
     for (const char* side : {"black", "white"})
         for (const char* shade : {"light", "hatched"})
             for (const char* frame : {"", "_framed"})
-                rows.append({QStringLiteral("bishop_%1_%2%3").arg(side, shade, frame),
-                             QSize(bishops::kSquareWidth, bishops::kSquareHeight)});
-    rows.append({QStringLiteral("bishop_x"), QSize(bishops::kSquareWidth, bishops::kSquareHeight)});
+                known.insert(QStringLiteral("bishop_%1_%2%3").arg(side, shade, frame),
+                             QSize(bishops::kSquareWidth, bishops::kSquareHeight));
+    known.insert(QStringLiteral("bishop_x"), QSize(bishops::kSquareWidth, bishops::kSquareHeight));
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
+        rows.append({QStringLiteral("background_%1").arg(n), qsize(frame::kFace)});
+        for (const char* name : puzzle_table::puzzle(n).art)
+            rows.append({QString::fromLatin1(name), known.value(QString::fromLatin1(name))});
+    }
     return rows;
+}
+
+int lastPage(int puzzle)
+{
+    return puzzle_table::puzzle(puzzle).frame->lastPage;
 }
 } // namespace
 
-void TestArt::resourcePictures_data()
+void ArtTest::resourcePictures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     for (const auto& [name, size] : expectedResources()) {
         QTest::newRow(qPrintable(name)) << dravik::art::path(name) << size;
-        QTest::addRow("%s@2x", qPrintable(name)) << dravik::art::path2x(name) << size * 2;
+        QTest::addRow("%s@2x", qPrintable(name)) << dravik::art::path2x(name) << (size.isValid() ? size * 2 : size);
     }
 }
 
-void TestArt::resourcePictures()
+void ArtTest::resourcePictures()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
@@ -187,10 +200,11 @@ void TestArt::resourcePictures()
     QCOMPARE(reader.format(), QByteArray(background ? "ppm" : "png"));
     const QImage img = reader.read();
     QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(img.size(), size);
+    if (size.isValid())
+        QCOMPARE(img.size(), size);
 }
 
-void TestArt::everyResourceIsListed()
+void ArtTest::everyResourceIsListed()
 {
     QStringList inResources = QDir(QStringLiteral(":/art")).entryList(QDir::Files);
     QStringList listed;
@@ -201,7 +215,7 @@ void TestArt::everyResourceIsListed()
     QCOMPARE(inResources, listed);
 }
 
-void TestArt::doubleSizeIsSharp_data()
+void ArtTest::doubleSizeIsSharp_data()
 {
     QTest::addColumn<QImage>("large");
     QTest::addColumn<QImage>("small");
@@ -210,9 +224,8 @@ void TestArt::doubleSizeIsSharp_data()
         QTest::newRow(qPrintable(row.first)) << loadResource(row.first, 2) << loadResource(row.first)
                                              << (row.first == QStringLiteral("hand_cursor"));
     const auto gif = [](const QString& relative) { return QImage(kGameDir + QLatin1Char('/') + relative); };
-    const int pages[] = {0, 4, 5, 4, 4, 4};
-    for (int n = 1; n <= 5; ++n)
-        for (int p = 1; p <= pages[n]; ++p)
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+        for (int p = 1; p <= lastPage(n); ++p)
             QTest::addRow("%d/%d.gif", n, p) << gif(QStringLiteral("%1/%2@2x.gif").arg(n).arg(p))
                                               << gif(QStringLiteral("%1/%2.gif").arg(n).arg(p)) << false;
     for (int k = 0; k <= 10; ++k)
@@ -222,7 +235,7 @@ void TestArt::doubleSizeIsSharp_data()
 
 // The double-size copy is the same drawing (halved, it matches the small one) with finer
 // edges than the small one enlarged: neither soft nor blocky.
-void TestArt::doubleSizeIsSharp()
+void ArtTest::doubleSizeIsSharp()
 {
     QFETCH(QImage, large);
     QFETCH(QImage, small);
@@ -238,14 +251,14 @@ void TestArt::doubleSizeIsSharp()
         QVERIFY2(r.blockShare > 0.01, qPrintable(r.text()));
 }
 
-void TestArt::handCursorIsMonochromeWithBlackFingertip_data()
+void ArtTest::handCursorIsMonochromeWithBlackFingertip_data()
 {
     QTest::addColumn<int>("ratio");
     QTest::newRow("1x") << 1;
     QTest::newRow("2x") << 2;
 }
 
-void TestArt::handCursorIsMonochromeWithBlackFingertip()
+void ArtTest::handCursorIsMonochromeWithBlackFingertip()
 {
     QFETCH(int, ratio);
     const QImage img = loadResource(QStringLiteral("hand_cursor"), ratio);
@@ -272,14 +285,14 @@ void TestArt::handCursorIsMonochromeWithBlackFingertip()
             QCOMPARE(qAlpha(img.pixel(x, y)), 0);
 }
 
-void TestArt::countersAreDiscsOnClearGround_data()
+void ArtTest::countersAreDiscsOnClearGround_data()
 {
     QTest::addColumn<int>("k");
     for (int k = 0; k <= 8; ++k)
         QTest::addRow("counter_%d", k) << k;
 }
 
-void TestArt::countersAreDiscsOnClearGround()
+void ArtTest::countersAreDiscsOnClearGround()
 {
     QFETCH(int, k);
     const QImage img = loadResource(QStringLiteral("counter_%1").arg(k));
@@ -295,7 +308,7 @@ void TestArt::countersAreDiscsOnClearGround()
     QCOMPARE(qAlpha(img.pixel(22, 4)), 255);
 }
 
-void TestArt::resultPicturesAreHeadingOnWhiteFieldInGreyFrame_data()
+void ArtTest::resultPicturesAreHeadingOnWhiteFieldInGreyFrame_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("ratio");
@@ -306,7 +319,7 @@ void TestArt::resultPicturesAreHeadingOnWhiteFieldInGreyFrame_data()
 
 // The heading in dark red across the top of a white field in a grey frame, and nothing
 // else: the dialog sets its message and OK button on the white below the heading.
-void TestArt::resultPicturesAreHeadingOnWhiteFieldInGreyFrame()
+void ArtTest::resultPicturesAreHeadingOnWhiteFieldInGreyFrame()
 {
     QFETCH(QString, name);
     QFETCH(int, ratio);
@@ -360,13 +373,12 @@ void TestArt::resultPicturesAreHeadingOnWhiteFieldInGreyFrame()
     }
 }
 
-void TestArt::gifFiles_data()
+void ArtTest::gifFiles_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    const int pages[] = {0, 4, 5, 4, 4, 4};
-    for (int n = 1; n <= 5; ++n)
-        for (int p = 1; p <= pages[n]; ++p)
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+        for (int p = 1; p <= lastPage(n); ++p)
             for (int r = 1; r <= 2; ++r)
                 QTest::addRow("%d/%d%s.gif", n, p, r == 2 ? "@2x" : "")
                     << QStringLiteral("%1/%2%3.gif").arg(n).arg(p).arg(r == 2 ? "@2x" : "") << QSize(250, 310) * r;
@@ -376,7 +388,7 @@ void TestArt::gifFiles_data()
                 << QStringLiteral("3/X/%1%2.gif").arg(k).arg(r == 2 ? "@2x" : "") << QSize(23, 248) * r;
 }
 
-void TestArt::gifFiles()
+void ArtTest::gifFiles()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
@@ -389,10 +401,11 @@ void TestArt::gifFiles()
     QCOMPARE(reader.format(), QByteArray("gif"));
     const QImage img = reader.read();
     QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(img.size(), size);
+    if (size.isValid())
+        QCOMPARE(img.size(), size);
 }
 
-void TestArt::sounds_data()
+void ArtTest::sounds_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("minSeconds");
@@ -402,7 +415,7 @@ void TestArt::sounds_data()
     QTest::newRow("applause") << QStringLiteral("APPLAUS.WAV") << 2.0 << 6.0 << true;
 }
 
-void TestArt::sounds()
+void ArtTest::sounds()
 {
     QFETCH(QString, name);
     QFETCH(double, minSeconds);
@@ -428,7 +441,7 @@ void TestArt::sounds()
     }
 }
 
-void TestArt::windowIconFile()
+void ArtTest::windowIconFile()
 {
     QImageReader reader(kGameDir + QStringLiteral("/SOUND/puzmisc.ico"));
     QCOMPARE(reader.format(), QByteArray("ico"));
@@ -445,7 +458,7 @@ void TestArt::windowIconFile()
     QVERIFY(sides.contains(32));
 }
 
-void TestArt::scalableIconDrawsLikeThePngs_data()
+void ArtTest::scalableIconDrawsLikeThePngs_data()
 {
     QTest::addColumn<int>("side");
     QTest::newRow("256") << 256;
@@ -454,7 +467,7 @@ void TestArt::scalableIconDrawsLikeThePngs_data()
 
 // The desktop draws the SVG where it has no PNG of the size: it must be the same emblem,
 // every gradient kept (a gradient lost on export comes out black).
-void TestArt::scalableIconDrawsLikeThePngs()
+void ArtTest::scalableIconDrawsLikeThePngs()
 {
     QFETCH(int, side);
     const QString icons = QStringLiteral(DRAVIK_TEST_ICON_DIR);
@@ -487,7 +500,7 @@ void TestArt::scalableIconDrawsLikeThePngs()
     QVERIFY2(darkened < side * side / 500, qPrintable(QStringLiteral("%1 pixels darkened").arg(darkened)));
 }
 
-void TestArt::dataIniAndTexts()
+void ArtTest::dataIniAndTexts()
 {
     QFile ini(kGameDir + QStringLiteral("/data.ini"));
     QVERIFY(ini.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -500,7 +513,7 @@ void TestArt::dataIniAndTexts()
     }
 }
 
-void TestArt::dataIniIsWrittenOnlyWhenMissing()
+void ArtTest::dataIniIsWrittenOnlyWhenMissing()
 {
     QTemporaryDir game, texts;
     QVERIFY(game.isValid() && texts.isValid());
@@ -538,7 +551,7 @@ void TestArt::dataIniIsWrittenOnlyWhenMissing()
     QVERIFY(!QFileInfo::exists(game.filePath(QStringLiteral("dravik.txt"))));
 }
 
-void TestArt::pageSourcesThatFailTheBuild_data()
+void ArtTest::pageSourcesThatFailTheBuild_data()
 {
     // Each row replaces one page text of an otherwise valid set (empty text = delete it).
     QTest::addColumn<QString>("page");
@@ -560,17 +573,16 @@ void TestArt::pageSourcesThatFailTheBuild_data()
                                   << QStringList{QStringLiteral("5/4.txt"), QStringLiteral("missing")};
 }
 
-void TestArt::pageSourcesThatFailTheBuild()
+void ArtTest::pageSourcesThatFailTheBuild()
 {
     QFETCH(QString, page);
     QFETCH(QString, text);
     QFETCH(QStringList, inMessage);
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    const int pages[] = {0, 4, 5, 4, 4, 4};
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("pages/%1").arg(n)));
-        for (int p = 1; p <= pages[n]; ++p) {
+        for (int p = 1; p <= lastPage(n); ++p) {
             const QString rel = QStringLiteral("%1/%2.txt").arg(n).arg(p);
             if (rel == page && text.isEmpty())
                 continue;
@@ -598,5 +610,5 @@ void TestArt::pageSourcesThatFailTheBuild()
         QVERIFY2(output.contains(part), qPrintable(output));
 }
 
-QTEST_GUILESS_MAIN(TestArt)
-#include "tst_art.moc"
+QTEST_GUILESS_MAIN(ArtTest)
+#include "art_test.moc"

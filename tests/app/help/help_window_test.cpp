@@ -49,7 +49,7 @@ void click(QWidget* widget)
 
 } // namespace
 
-class TestHelpWindow : public QObject {
+class HelpWindowTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -479,5 +479,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHelpWindow)
-#include "test_help_window.moc"
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"

@@ -324,4 +324,4 @@ private slots:
 };
 
 QTEST_MAIN(Module1Test)
-#include "tst_module1.moc"
+#include "module1_test.moc"

@@ -133,4 +133,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(WaitClockTest)
-#include "tst_wait_clock.moc"
+#include "wait_clock_test.moc"

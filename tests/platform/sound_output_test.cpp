@@ -290,4 +290,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(SoundOutputTest)
-#include "tst_sound_output.moc"
+#include "sound_output_test.moc"

@@ -1,0 +1,14 @@
+// Raceway: the scene across its background; its pages carry no figures.
+#include "boards.h"
+#include "puzzle_art.h"
+
+namespace artgen {
+
+PuzzleArt racewayArt()
+{
+    PuzzleArt art;
+    art.board = drawRacewayScene;
+    return art;
+}
+
+} // namespace artgen
