@@ -80,7 +80,7 @@ ResultDialog::ResultDialog(QWidget* owner)
     // The picture is painted by the dialog itself; this stands in for it in the tree.
     auto* pictureWords = new ClickPicture(this);
     pictureWords->setObjectName(QStringLiteral("img_picture"));
-    pictureWords->setGeometry(rect());
+    pictureWords->setGeometry(QWidget::rect());
     pictureWords->setClickable(false);
     pictureWords->setGroup(ClickPicture::Group::None);
     pictureWords->setAttribute(Qt::WA_TransparentForMouseEvents);

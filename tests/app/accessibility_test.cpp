@@ -162,8 +162,8 @@ private slots:
     void windowNamesItsPuzzle_data()
     {
         QTest::addColumn<int>("puzzle");
-        for (int puzzle = 1; puzzle <= kPuzzleCount; ++puzzle)
-            QTest::addRow("%s", frameSpec(puzzle).puzzleName) << puzzle;
+        for (int puzzle = 1; puzzle <= puzzle_table::kPuzzleCount; ++puzzle)
+            QTest::addRow("%s", puzzle_table::puzzle(puzzle).frame->puzzleName) << puzzle;
     }
 
     void windowNamesItsPuzzle()
@@ -172,7 +172,7 @@ private slots:
         open(puzzle);
         const QString title = QString::fromLatin1(kTitleLine);
         const QString named = accessible(m_window)->text(QAccessible::Name);
-        QVERIFY2(named.startsWith(QString::fromLatin1(frameSpec(puzzle).puzzleName)), qPrintable(named));
+        QVERIFY2(named.startsWith(QString::fromLatin1(puzzle_table::puzzle(puzzle).frame->puzzleName)), qPrintable(named));
         QVERIFY2(named.contains(title), qPrintable(named));
         QCOMPARE(m_window->windowTitle(), title);
     }

@@ -11,6 +11,7 @@
 #include "program/puzzle_list.h"
 #include "puzzles/blocks/blocks_window.h"
 #include "puzzles/counters/counters_window.h"
+#include "puzzles/raceway/raceway_tries.h"
 #include "puzzles/raceway/raceway_window.h"
 #include "tests/support/game_fixture.h"
 
@@ -182,7 +183,7 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(int(CurrentPage), 1);
         QCOMPARE(MoveCount, std::int16_t(0));
-        QCOMPARE(window->CounterBoard, counters::StartArrangement);
+        QCOMPARE(window->Game.CounterBoard, counters::StartArrangement);
     }
 
     void spaceAndEnterClickAsTheMouseDoes()
@@ -385,8 +386,8 @@ private slots:
     void f1ShowsTheRules_data()
     {
         QTest::addColumn<int>("puzzle");
-        for (int puzzle = 1; puzzle <= kPuzzleCount; ++puzzle)
-            QTest::addRow("%s", frameSpec(puzzle).puzzleName) << puzzle;
+        for (int puzzle = 1; puzzle <= puzzle_table::kPuzzleCount; ++puzzle)
+            QTest::addRow("%s", puzzle_table::puzzle(puzzle).frame->puzzleName) << puzzle;
     }
 
     void f1ShowsTheRules()
