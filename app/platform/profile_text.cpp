@@ -161,10 +161,11 @@ ProfileText::ProfileText(const std::string& bytes)
     const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     if (bytes.size() >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
         m_encoding = byte(0) == 0xFF ? Encoding::Utf16LE : Encoding::Utf16BE;
-        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            const unsigned first = byte(i), second = byte(i + 1);
-            m_text += static_cast<char16_t>(m_encoding == Encoding::Utf16LE ? first | second << 8
-                                                                            : first << 8 | second);
+        m_text.resize((bytes.size() - 2) / 2);
+        for (std::size_t u = 0; u < m_text.size(); ++u) {
+            const unsigned first = byte(2 + 2 * u), second = byte(3 + 2 * u);
+            m_text[u] = static_cast<char16_t>(m_encoding == Encoding::Utf16LE ? first | second << 8
+                                                                              : first << 8 | second);
         }
         // An odd last byte is kept as it was.
         if (bytes.size() % 2 == 1)
@@ -172,9 +173,9 @@ ProfileText::ProfileText(const std::string& bytes)
         return;
     }
     m_utf8Mark = bytes.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF;
-    m_text.reserve(bytes.size());
+    m_text.resize(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        m_text += static_cast<char16_t>(byte(i));
+        m_text[i] = static_cast<char16_t>(byte(i));
 }
 
 std::u16string ProfileText::units(const std::string& text) const
@@ -278,12 +279,13 @@ std::string ProfileText::bytes() const
 {
     std::string out;
     if (m_encoding == Encoding::Bytes) {
-        out.reserve(m_text.size());
-        for (const char16_t c : m_text)
-            out += static_cast<char>(c);
+        out.resize(m_text.size());
+        for (std::size_t i = 0; i < m_text.size(); ++i)
+            out[i] = static_cast<char>(m_text[i]);
         return out;
     }
     const bool little = m_encoding == Encoding::Utf16LE;
+    out.reserve(3 + 2 * m_text.size());
     out += little ? "\xFF\xFE" : "\xFE\xFF";
     for (const char16_t c : m_text) {
         const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
