@@ -31,15 +31,38 @@ bool readProgramFile(const QString& relative, QByteArray& bytes)
     return true;
 }
 
-// Points `reader` at `buffer` with the one format the file's name gives ("gif", "ico"),
-// and no other: guessing from the content would let any format Qt reads stand in for a
-// page, a few kilobytes of progressive JPEG costing a minute to decode. It also spares
-// loading and asking every installed image plugin.
+// The format of `bytes` if it is one whose decoding costs no more than its declared
+// pixels: PNG, BMP or PBM/PGM/PPM; empty otherwise.
+QByteArray cheapFormatOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    if (bytes.size() > 2 && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '6')
+        return "ppm";
+    return {};
+}
+
+// Points `reader` at `buffer` with the format the file's name gives ("gif", "ico"). A
+// file of another format is read only if it is of a cheap one: guessing from the content
+// among all that Qt reads would let a hundred kilobytes of progressive JPEG, thousands
+// of scans over the whole picture, stand in for a page and cost a minute; it would also
+// load and ask every installed image plugin.
 void openReader(QImageReader& reader, QBuffer& buffer, const QString& relative)
 {
     buffer.open(QIODevice::ReadOnly);
     reader.setAutoDetectImageFormat(false);
     reader.setFormat(QFileInfo(relative).suffix().toLower().toLatin1());
+    reader.setDevice(&buffer);
+    if (reader.canRead())
+        return;
+    const QByteArray format = cheapFormatOf(buffer.data());
+    if (format.isEmpty())
+        return;
+    buffer.seek(0);
+    reader.setDevice(nullptr);
+    reader.setFormat(format);
     reader.setDevice(&buffer);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures beside the program, read the one safe way: an ordinary file only, opened
 // without blocking (a FIFO in the way cannot hang the game), size-capped, then decoded
-// from memory as the format its name gives, after its declared size has been checked.
+// from memory as the format its name gives (or one as cheap to decode), after its
+// declared size has been checked.
 // A file that fails any of this gives a null picture.
 #include <QIcon>
 #include <QPixmap>
@@ -12,7 +13,8 @@
 // picture, no picture costs more than 4 + 16 MiB of pixels.
 inline constexpr int kLargestPicture = 1024;
 
-// The picture at `relative` in the program folder, in the format its name gives.
+// The picture at `relative` in the program folder: GIF as its name says, or PNG, BMP or
+// PPM; never a format whose decoding can cost more than its pixels (JPEG).
 // With `comment`, also the text of its GIF comment blocks (empty when it has none).
 QPixmap loadProgramPicture(const QString& relative, QString* comment = nullptr);
 

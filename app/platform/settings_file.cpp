@@ -139,8 +139,8 @@ private:
     bool m_busy = false;
 };
 
-// Whether the process may write to what `st` describes. Root passes every permission
-// check, yet a file or folder without any write bit is meant to stay as it is.
+// What keeps the process from writing `path`, if anything. Root passes every permission
+// check, yet a file or folder without any write permission bit is meant to stay as it is.
 std::optional<Update> refusalToWrite(const std::string& path)
 {
     if (::access(path.c_str(), W_OK) != 0)
@@ -214,8 +214,8 @@ bool replaceFile(const std::string& target, const std::string& bytes)
     return true;
 }
 
-// Writes `changed` over `old` in the file itself, as the profile functions of old did
-// through a link: the file keeps its identity, owner and links. Only the bytes from the
+// Writes `changed` over `old` in the file itself, so that a file reached through a link
+// keeps its identity, owner and other names. Only the bytes from the
 // first that differs are written, and room for a longer file is taken first, so a full
 // disk leaves the file as it was.
 bool rewriteInPlace(const std::string& target, const std::string& old, const std::string& changed)

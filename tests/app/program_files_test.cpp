@@ -1,6 +1,7 @@
 // Pictures beside the program cost a bounded amount of work, whatever a file holds: a
-// page is decoded only as the GIF its name says, and of an icon file only the images a
-// window uses, none over 256 pixels a side.
+// page is decoded as the GIF its name says or in another format only as cheap (never as
+// JPEG, whose scans may go over the picture thousands of times), and of an icon file
+// only the images a window uses, none over 256 pixels a side.
 #include "app/program_files.h"
 #include "tests/support/game_fixture.h"
 
@@ -82,18 +83,19 @@ class ProgramFilesTest : public QObject {
 private slots:
     void init() { m_folder = std::make_unique<testing::ProgramFolderCopy>(); }
 
-    void pageIsDecodedOnlyAsTheGifItsNameSays_data()
+    void pageIsDecodedOnlyInACheapFormat_data()
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("shown");
         QTest::newRow("GIF") << "gif" << true;
         QTest::newRow("JPEG") << "jpeg" << false;
         QTest::newRow("progressive JPEG") << "progressive jpeg" << false;
-        QTest::newRow("PNG") << "png" << false;
-        QTest::newRow("BMP") << "bmp" << false;
+        QTest::newRow("PNG") << "png" << true;
+        QTest::newRow("BMP") << "bmp" << true;
+        QTest::newRow("PPM") << "ppm" << true;
     }
 
-    void pageIsDecodedOnlyAsTheGifItsNameSays()
+    void pageIsDecodedOnlyInACheapFormat()
     {
         QFETCH(QString, format);
         QFETCH(bool, shown);

@@ -347,9 +347,8 @@ private slots:
         QCOMPARE(slurp(dir() / "target.ini"), std::string("[S]\nk=v\n"));
     }
 
-    // A link is written through in place, as the profile functions of old did: the file
-    // it names keeps its identity, and nothing beside that file is created or removed,
-    // however its names look.
+    // A link is written through in place: the file it names keeps its identity, and
+    // nothing beside that file is created or removed, however its names look.
     void linkedFileIsWrittenInPlace_data()
     {
         QTest::addColumn<bool>("symbolic");
