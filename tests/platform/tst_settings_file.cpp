@@ -491,11 +491,12 @@ private slots:
         spit(dir() / (".notes.ini." + dead + ".7.tmp"), "of another file");
         fs::create_directory(dir() / (".data.ini." + dead + ".8.tmp"));
         QVERIFY(platform::writeProfileString(ini().string(), "NumberOfTries", "Tries", "1"));
-        QCOMPARE(entries(dir()), (std::vector<std::string>{
-                                     ".data.ini.0" + dead + ".7.tmp", ".data.ini." + alive + ".7.tmp",
-                                     ".data.ini." + dead + ".7.tmp.bak", ".data.ini." + dead + ".8.tmp",
-                                     ".data.ini." + dead + ".tmp", ".data.ini.notes.tmp",
-                                     ".notes.ini." + dead + ".7.tmp", "data.ini"}));
+        std::vector<std::string> kept{".data.ini.0" + dead + ".7.tmp", ".data.ini." + alive + ".7.tmp",
+                                      ".data.ini." + dead + ".7.tmp.bak", ".data.ini." + dead + ".8.tmp",
+                                      ".data.ini." + dead + ".tmp", ".data.ini.notes.tmp",
+                                      ".notes.ini." + dead + ".7.tmp", "data.ini"};
+        std::sort(kept.begin(), kept.end());
+        QCOMPARE(entries(dir()), kept);
     }
 
     // Another process holding the folder's lock is waited for only so long; then the
