@@ -98,20 +98,25 @@ bool updateValue(const char* section, const char* key, const char* what,
                  const std::function<std::optional<std::string>(const std::optional<std::string>&)>& next)
 {
     const std::string file = path();
-    const platform::Update result = file.empty() ? platform::Update::Failed
-                                                 : platform::updateProfileString(file, section, key, next);
+    // Once another program has kept the file's folder locked for the whole wait, later
+    // Sends only try the lock: the player is not made to wait again and again.
+    static bool lockKeptFromUs = false;
+    const platform::Update result = file.empty() ? platform::Update::Failed : platform::updateProfileString(
+        file, section, key, next, lockKeptFromUs ? std::chrono::milliseconds(0) : platform::kLockWait);
+    lockKeptFromUs = result == platform::Update::Busy;
     if (result == platform::Update::Written || result == platform::Update::Unchanged)
         return true;
     static bool told = false;
     if (!told) {
         told = true;
         if (file.empty()) {
-            std::fprintf(stderr, "dravik-puzzles: the Raceway count cannot be stored: the player has no home folder; "
-                                 "it is kept until the game ends\n");
+            std::fprintf(stderr, "dravik-puzzles: %s cannot be stored: the player has no home folder; "
+                                 "it is kept until the game ends\n", what);
             return false;
         }
         const char* why = result == platform::Update::NotPermitted ? "it may not be written"
             : result == platform::Update::Unreadable                ? "it is not an ordinary readable text file"
+            : result == platform::Update::Busy                      ? "another program keeps its folder locked"
                                                                     : "it could not be written";
         std::fprintf(stderr, "dravik-puzzles: %s cannot be stored in %s (%s); it is kept until the game ends\n",
                      what, file.c_str(), why);

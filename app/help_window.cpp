@@ -74,6 +74,16 @@ bool hasVeryLongWord(const QString& text)
     return false;
 }
 
+// Where the text's line `lines` + 1 begins (its line break left out), or its size when
+// it has no more lines. A lone CR breaks a line in the text box as LF does.
+qsizetype lineLimit(const QString& text, int lines)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if ((text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) && --lines == 0)
+            return i;
+    return text.size();
+}
+
 struct Fd {
     int fd;
     ~Fd() { if (fd >= 0) ::close(fd); }
@@ -317,10 +327,16 @@ QString HelpWindow::ReadHelpFile(const QString& path)
     bytes.truncate(got);
 
     QString text = decodeText(bytes);
-    if (more)
-        text += QStringLiteral("\n\n[%1 is longer than %2 KiB; the rest of it is not shown.]")
-                    .arg(QFileInfo(path).fileName())
-                    .arg(kMaxShownBytes / 1024);
+    QString longer;
+    if (const qsizetype cut = lineLimit(text, kMaxShownLines); cut < text.size()) {
+        text.truncate(cut);
+        longer = QStringLiteral("%1 lines").arg(kMaxShownLines);
+    } else if (more) {
+        longer = QStringLiteral("%1 KiB").arg(kMaxShownBytes / 1024);
+    }
+    if (!longer.isEmpty())
+        text += QStringLiteral("\n\n[%1 is longer than %2; the rest of it is not shown.]")
+                    .arg(QFileInfo(path).fileName(), longer);
     return text;
 }
 

@@ -24,8 +24,11 @@ public:
     static constexpr char kWebHost[] = "www.dravik.example";
     static constexpr char kWebAddress[] = "http://www.dravik.example/";
 
-    // At most this much of a text file is shown; a larger file is cut off with a note.
-    static constexpr qint64 kMaxShownBytes = 1024 * 1024;
+    // At most this much of a text file is shown, so that any file shows at once (a
+    // text box lays out a megabyte of line feeds in seconds); the rest is cut off with a
+    // note. The shipped texts are a few kilobytes.
+    static constexpr qint64 kMaxShownBytes = 64 * 1024;
+    static constexpr int kMaxShownLines = 2000;
 
     enum class View { About, Rules };
 

@@ -1,6 +1,7 @@
 #include "app/program_files.h"
 
 #include "app/gif_comment.h"
+#include "app/ico_directory.h"
 #include "app/platform/file_bytes.h"
 #include "app/program_folder.h"
 #include "assets/dravik_art.h"
@@ -15,6 +16,11 @@ namespace {
 // A page or strip is a few kilobytes; this leaves room for any honest picture.
 constexpr std::size_t kLargestPictureFile = 8u * 1024u * 1024u;
 
+// The window icon's sides that window managers and task bars ask for; of an icon file
+// only the image nearest each is decoded, and none larger than kLargestIconSide.
+constexpr int kWindowIconSides[] = {16, 24, 32, 48, 64, 128};
+constexpr int kLargestIconSide = 256;
+
 bool readProgramFile(const QString& relative, QByteArray& bytes)
 {
     std::string data;
@@ -25,25 +31,39 @@ bool readProgramFile(const QString& relative, QByteArray& bytes)
     return true;
 }
 
-// Points `reader` at `buffer`, trying first the format the file's name gives ("gif",
-// "ico"): left to guess, Qt loads and asks every installed image plugin, the SVG one and
-// its library among them. Bytes of another format are still recognised by their content.
+// The format of `bytes` if it is one whose decoding costs no more than its declared
+// pixels: PNG, BMP or PBM/PGM/PPM; empty otherwise.
+QByteArray cheapFormatOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    if (bytes.size() > 2 && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '6')
+        return "ppm";
+    return {};
+}
+
+// Points `reader` at `buffer` with the format the file's name gives ("gif", "ico"). A
+// file of another format is read only if it is of a cheap one: guessing from the content
+// among all that Qt reads would let a hundred kilobytes of progressive JPEG, thousands
+// of scans over the whole picture, stand in for a page and cost a minute; it would also
+// load and ask every installed image plugin.
 void openReader(QImageReader& reader, QBuffer& buffer, const QString& relative)
 {
     buffer.open(QIODevice::ReadOnly);
-    reader.setDevice(&buffer);
+    reader.setAutoDetectImageFormat(false);
     reader.setFormat(QFileInfo(relative).suffix().toLower().toLatin1());
+    reader.setDevice(&buffer);
     if (reader.canRead())
+        return;
+    const QByteArray format = cheapFormatOf(buffer.data());
+    if (format.isEmpty())
         return;
     buffer.seek(0);
     reader.setDevice(nullptr);
-    reader.setFormat({});
+    reader.setFormat(format);
     reader.setDevice(&buffer);
-}
-
-bool sensibleSize(const QSize& size)
-{
-    return size.isValid() && size.width() <= kLargestPicture && size.height() <= kLargestPicture;
 }
 
 // The icon file last loaded and its icon. Every window reads the file afresh, but the
@@ -65,10 +85,11 @@ LastIcon& lastIcon()
     return *last;
 }
 
-// The picture at `relative`, read the one safe way; null on any failure. `largest` caps
-// the declared size on either side before anything is decoded: a small file may claim an
-// enormous picture. `comment`, if given, receives the words a page carries.
-QImage readProgramImage(const QString& relative, int largest, QString* comment = nullptr)
+// The picture at `relative`, read the one safe way; null on any failure. `fits` judges
+// the declared size before anything is decoded: a small file may claim an enormous
+// picture. `comment`, if given, receives the words a page carries.
+template <typename Fits>
+QImage readProgramImage(const QString& relative, Fits fits, QString* comment = nullptr)
 {
     QByteArray bytes;
     if (!readProgramFile(relative, bytes))
@@ -76,8 +97,7 @@ QImage readProgramImage(const QString& relative, int largest, QString* comment =
     QBuffer buffer(&bytes);
     QImageReader reader;
     openReader(reader, buffer, relative);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > largest || size.height() > largest)
+    if (!fits(reader.size()))
         return {};
     QImage image = reader.read();
     if (comment && !image.isNull())
@@ -103,11 +123,16 @@ QPixmap loadProgramPicture(const QString& relative, QString* comment)
     // The file under the given name decides whether there is a picture and how large it
     // is (and carries the page's words); a double-size copy beside it only sharpens it on
     // a dense screen, and one that is missing, damaged or of another size is passed over.
-    const QImage oneX = readProgramImage(relative, kLargestPicture, comment);
+    const QImage oneX = readProgramImage(
+        relative,
+        [](QSize size) { return size.isValid() && size.width() <= kLargestPicture && size.height() <= kLargestPicture; },
+        comment);
     if (oneX.isNull())
         return {};
     const qreal ratio = dravik::art::screenRatio();
-    const QImage twoX = ratio > 1.0 ? readProgramImage(doubleSizeName(relative), 2 * kLargestPicture) : QImage();
+    const QSize twice = oneX.size() * 2;
+    const QImage twoX = ratio > 1.0 ? readProgramImage(doubleSizeName(relative), [twice](QSize size) { return size == twice; })
+                                    : QImage();
     return dravik::art::forRatio(oneX, twoX, ratio);
 }
 
@@ -123,14 +148,13 @@ QIcon loadProgramIcon(const QString& relative)
     QImageReader reader;
     openReader(reader, buffer, relative);
     QIcon icon;
-    for (int i = 0; i < 64; ++i) {
-        if (sensibleSize(reader.size())) {
-            const QImage image = reader.read();
-            if (!image.isNull())
-                icon.addPixmap(QPixmap::fromImage(image));
-        }
-        if (!reader.jumpToNextImage())
-            break;
+    const std::string_view file(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (const int index : ico::imagesToShow(ico::directory(file), kWindowIconSides, kLargestIconSide)) {
+        if (!reader.jumpToImage(index))
+            continue;
+        const QImage image = reader.read();
+        if (!image.isNull() && image.width() <= kLargestIconSide && image.height() <= kLargestIconSide)
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     last = {bytes, icon};
     return icon;

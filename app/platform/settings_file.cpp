@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
@@ -49,36 +52,76 @@ bool resolveLinks(std::string& path)
     return false; // a loop of links
 }
 
-std::string tempPrefix(const std::string& target)
+std::string tempPrefix(const std::string& file)
 {
-    return "." + nameOf(target) + ".";
+    return "." + nameOf(file) + ".";
 }
 
-// Removes the temporary files of updates that were interrupted (a kill, a power cut).
-// Called under the folder's lock, so no temporary file can still be in use.
-void removeLeftTemporaries(const std::string& target)
+// True when `name` is exactly "<prefix><pid>.<serial>.tmp", as replaceFile names its
+// temporary files; `pid` receives the number of the process that made it.
+bool isOurTemporary(const std::string& name, const std::string& prefix, pid_t& pid)
 {
-    const std::string prefix = tempPrefix(target);
-    DIR* dir = ::opendir(parentOf(target).c_str());
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t dot = rest.find('.');
+    if (dot == std::string::npos || dot == 0 || dot > 9 || rest.size() < dot + 6
+        || rest.compare(rest.size() - 4, 4, ".tmp") != 0)
+        return false;
+    const std::string serial = rest.substr(dot + 1, rest.size() - dot - 5);
+    const auto digits = [](const std::string& s) {
+        return !s.empty() && s.size() <= 10 && s.find_first_not_of("0123456789") == std::string::npos
+            && (s.size() == 1 || s.front() != '0');
+    };
+    if (!digits(rest.substr(0, dot)) || !digits(serial))
+        return false;
+    pid = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
+    return pid > 0;
+}
+
+// Removes the temporary files of updates that were interrupted (a kill, a power cut):
+// only ordinary files of exactly our own naming whose process is gone. Called under the
+// folder's lock.
+void removeLeftTemporaries(const std::string& file)
+{
+    const std::string prefix = tempPrefix(file);
+    DIR* dir = ::opendir(parentOf(file).c_str());
     if (!dir)
         return;
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0
-            && name.compare(name.size() - 4, 4, ".tmp") == 0
-            && name.find_first_not_of("0123456789.", prefix.size()) == name.size() - 3)
-            ::unlinkat(::dirfd(dir), name.c_str(), 0);
+        pid_t pid = 0;
+        if (!isOurTemporary(entry->d_name, prefix, pid) || pid == ::getpid())
+            continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;  // its maker may still be at work
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);
 }
 
-// An exclusive lock on a folder, held while the object lives.
+// An exclusive lock on a folder, held while the object lives. Another process may hold
+// it for ever (a stuck copy of the game, `flock` in a shell): the lock is tried without
+// blocking until `wait` has passed, and then given up.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder)
+    FolderLock(const std::string& folder, std::chrono::milliseconds wait)
         : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        if (m_fd < 0)
+            return;  // no folder to lock: the update fails on its own
+        const auto end = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;  // locks not supported here: go on unlocked, as before locking existed
+            if (std::chrono::steady_clock::now() >= end) {
+                m_busy = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
     ~FolderLock()
@@ -89,9 +132,24 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    bool busy() const { return m_busy; }
+
 private:
     int m_fd;
+    bool m_busy = false;
 };
+
+// What keeps the process from writing `path`, if anything. Root passes every permission
+// check, yet a file or folder without any write permission bit is meant to stay as it is.
+std::optional<Update> refusalToWrite(const std::string& path)
+{
+    if (::access(path.c_str(), W_OK) != 0)
+        return errno == EACCES || errno == EROFS || errno == EPERM ? Update::NotPermitted : Update::Failed;
+    struct stat st {};
+    if (::geteuid() == 0 && ::stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0)
+        return Update::NotPermitted;
+    return std::nullopt;
+}
 
 bool writeAll(int fd, const std::string& bytes)
 {
@@ -156,6 +214,33 @@ bool replaceFile(const std::string& target, const std::string& bytes)
     return true;
 }
 
+// Writes `changed` over `old` in the file itself, so that a file reached through a link
+// keeps its identity, owner and other names. Only the bytes from the
+// first that differs are written, and room for a longer file is taken first, so a full
+// disk leaves the file as it was.
+bool rewriteInPlace(const std::string& target, const std::string& old, const std::string& changed)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == old.size();
+    if (ok && changed.size() > old.size())
+        ok = ::posix_fallocate(fd, static_cast<off_t>(old.size()), static_cast<off_t>(changed.size() - old.size())) == 0;
+    std::size_t same = 0;
+    while (same < old.size() && same < changed.size() && old[same] == changed[same])
+        ++same;
+    for (std::size_t at = same; ok && at < changed.size();) {
+        const ssize_t n = ::pwrite(fd, changed.data() + at, changed.size() - at, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        at += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    ok = ok && ::ftruncate(fd, static_cast<off_t>(changed.size())) == 0 && ::fsync(fd) == 0;
+    return (::close(fd) == 0) && ok;
+}
+
 bool hasLineBreak(const std::string& s)
 {
     return s.find_first_of("\r\n") != std::string::npos;
@@ -203,34 +288,52 @@ std::string readProfileString(const std::string& path, const std::string& sectio
 }
 
 Update updateProfileString(const std::string& path, const std::string& section, const std::string& key,
-                           const std::function<std::optional<std::string>(const std::optional<std::string>&)>& change)
+                           const std::function<std::optional<std::string>(const std::optional<std::string>&)>& change,
+                           std::chrono::milliseconds lockWait)
 {
     if (key.empty() || hasLineBreak(section) || hasLineBreak(key))
         return Update::Failed;
     try {
+        // The lock and the temporary files belong to the folder that holds `path`,
+        // wherever a link there points.
+        FolderLock lock(parentOf(path), lockWait);
+        if (lock.busy())
+            return Update::Busy;
+        removeLeftTemporaries(path);
+
         std::string target = path;
         if (!resolveLinks(target))
             return Update::Failed;
-
-        const std::string folder = parentOf(target);
-        FolderLock lock(folder);
-        removeLeftTemporaries(target);
+        struct stat own {};
+        const bool linked = ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
 
         std::string bytes;
+        bool inPlace = linked;
+        bool exists = true;
         switch (readFileBytes(target, bytes)) {
-        case ReadResult::Ok:
-            // The rename would replace the file whatever its own permission says.
-            if (::access(target.c_str(), W_OK) != 0)
-                return errno == EACCES || errno == EROFS || errno == EPERM ? Update::NotPermitted : Update::Failed;
+        case ReadResult::Ok: {
+            if (const auto refusal = refusalToWrite(target))
+                return *refusal;
+            struct stat st {};
+            if (::stat(target.c_str(), &st) != 0)
+                return Update::Failed;
+            // A second name for the file (a hard link) must keep seeing it.
+            inPlace = inPlace || st.st_nlink > 1;
             break;
+        }
         case ReadResult::Missing:
             bytes.clear();
+            exists = false;
             break;
         case ReadResult::Failed:
             return Update::Unreadable;  // never replace what could not be read
         }
-        if (::access(folder.c_str(), W_OK) != 0)
-            return errno == EACCES || errno == EROFS || errno == EPERM ? Update::NotPermitted : Update::Failed;
+        // A new file needs its folder; so does a rename, which would replace the file
+        // whatever its own permission says.
+        if (!inPlace || !exists) {
+            if (const auto refusal = refusalToWrite(parentOf(inPlace ? target : path)))
+                return *refusal;
+        }
 
         ProfileText text(bytes);
         const std::optional<std::string> value = change(text.value(section, key));
@@ -239,7 +342,9 @@ Update updateProfileString(const std::string& path, const std::string& section, 
         if (hasLineBreak(*value))
             return Update::Failed;
         text.setValue(section, key, *value);
-        return replaceFile(target, text.bytes()) ? Update::Written : Update::Failed;
+        const std::string changed = text.bytes();
+        const bool stored = inPlace ? rewriteInPlace(target, bytes, changed) : replaceFile(path, changed);
+        return stored ? Update::Written : Update::Failed;
     } catch (...) {
         return Update::Failed;
     }

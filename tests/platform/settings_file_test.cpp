@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@ using platform::Probe;
 namespace fs = std::filesystem;
 
 Q_DECLARE_METATYPE(Probe)
+Q_DECLARE_METATYPE(platform::Update)
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
@@ -192,6 +195,14 @@ private slots:
                                   << utf16(u"[\u00C4]\r\n[NumberOfTries]\r\nTries=1\r\n", true);
         QTest::newRow("UTF-16BE, section added") << utf16(u"[A]\nB=\u20AC\n", false) << "Tries"
                                                  << utf16(u"[A]\nB=\u20AC\n[NumberOfTries]\nTries=1\n", false);
+        // A lone CR already ends the last line: the section follows with its LF alone,
+        // else the CR would become part of A's value.
+        QTest::newRow("lone CR at the end") << QByteArray("[Other]\r\nA=1\r") << "Tries"
+                                            << QByteArray("[Other]\r\nA=1\r\n[NumberOfTries]\r\nTries=1\r\n");
+        QTest::newRow("lone CR ends the section") << QByteArray("[NumberOfTries]\nA=1\r") << "Tries"
+                                                  << QByteArray("[NumberOfTries]\nA=1\r\nTries=1\n");
+        QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << "Tries"
+                                              << QByteArray("\xEF\xBB\xBF[NumberOfTries]\nTries=1\n");
     }
 
     void write()
@@ -216,6 +227,76 @@ private slots:
         QVERIFY(platform::writeProfileString(ini().string(), "NumberOfTries", "Tries", "5"));
         QVERIFY(slurp(ini()).starts_with("\xEF\xBB\xBF"));
         QCOMPARE(platform::readProfileString(ini().string(), "NumberOfTries", "Tries", "", 50), std::string("5"));
+    }
+
+    // Values travel as UTF-8 and are stored in the file's own encoding: UTF-16 text
+    // keeps its characters, whatever their plane, and never grows from one Send to the
+    // next.
+    void utf16ValuesKeepTheirCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("accent after the count")
+            << utf16(u"[NumberOfTries]\nTries=5 \u00E9\n", true) << QStringLiteral(u"6 \u00E9")
+            << utf16(u"[NumberOfTries]\nTries=6 \u00E9\n", true);
+        QTest::newRow("comment after the count")
+            << utf16(u"[NumberOfTries]\r\nTries=5 ; Versuche f\u00FCr M\u00FCller\r\n", true)
+            << QStringLiteral(u"6 ; Versuche f\u00FCr M\u00FCller")
+            << utf16(u"[NumberOfTries]\r\nTries=6 ; Versuche f\u00FCr M\u00FCller\r\n", true);
+        QTest::newRow("outside the BMP, big-endian")
+            << utf16(u"[NumberOfTries]\nTries=1\n", false) << QStringLiteral(u"2 \U0001F600")
+            << utf16(u"[NumberOfTries]\nTries=2 \U0001F600\n", false);
+    }
+
+    void utf16ValuesKeepTheirCharacters()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        spit(ini(), before.toStdString());
+        for (int send = 0; send < 3; ++send) {
+            QVERIFY(platform::writeProfileString(ini().string(), "NumberOfTries", "Tries", value.toStdString()));
+            QCOMPARE(QByteArray::fromStdString(slurp(ini())), after);
+            QCOMPARE(QString::fromStdString(platform::readProfileString(ini().string(), "NumberOfTries", "Tries", "", 200)),
+                     value);
+        }
+    }
+
+    void utf16ValueOutsideTheBmpReadsAsUtf8()
+    {
+        spit(ini(), utf16(u"[S]\nk=\U0001F600\nlone=\xD83Dx\n", true).toStdString());
+        QCOMPARE(platform::readProfileString(ini().string(), "S", "k", "", 50), std::string("\xF0\x9F\x98\x80"));
+        QCOMPARE(platform::readProfileString(ini().string(), "S", "lone", "", 50), std::string("\xEF\xBF\xBDx"));
+    }
+
+    // Lines that are neither header nor entry cost no more than any other: every search
+    // stays within its line. (Were they searched to the end of the file, this would take
+    // hours; the test's time limit guards against that.)
+    void largeFileOfOddLinesIsReadAndWritten_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no equals sign") << "no entry on this line";
+        QTest::newRow("header without its bracket") << "[open";
+        QTest::newRow("blank") << "   ";
+    }
+
+    void largeFileOfOddLinesIsReadAndWritten()
+    {
+        QFETCH(QString, line);
+        std::string body;
+        while (body.size() < 4u * 1024u * 1024u)
+            body += line.toStdString() + "\n";
+        const std::string before = "[NumberOfTries]\n" + body + "Tries=4\n[Later]\n" + body + "B=1]";
+        spit(ini(), before);
+        QCOMPARE(platform::readProfileString(ini().string(), "NumberOfTries", "Tries", "NONE", 50), std::string("4"));
+        QCOMPARE(platform::readProfileString(ini().string(), "Later", "B", "NONE", 50), std::string("1]"));
+        QVERIFY(platform::writeProfileString(ini().string(), "NumberOfTries", "Tries", "5"));
+        std::string expected = before;
+        expected[expected.find("Tries=4") + 6] = '5';
+        QVERIFY(slurp(ini()) == expected);
+        QVERIFY(platform::writeProfileString(ini().string(), "Added", "k", "v"));
+        QVERIFY(slurp(ini()) == expected + "\n[Added]\nk=v\n");
     }
 
     void repeatedWritesCount()
@@ -266,6 +347,46 @@ private slots:
         QCOMPARE(slurp(dir() / "target.ini"), std::string("[S]\nk=v\n"));
     }
 
+    // A link is written through in place: the file it names keeps its identity, and
+    // nothing beside that file is created or removed, however its names look.
+    void linkedFileIsWrittenInPlace_data()
+    {
+        QTest::addColumn<bool>("symbolic");
+        QTest::newRow("symbolic link out of the folder") << true;
+        QTest::newRow("hard link") << false;
+    }
+
+    void linkedFileIsWrittenInPlace()
+    {
+        QFETCH(bool, symbolic);
+        const fs::path elsewhere = dir() / "elsewhere";
+        fs::create_directory(elsewhere);
+        const fs::path script = elsewhere / "profile.sh";
+        spit(script, "#!/bin/sh\necho hi\n");
+        fs::permissions(script, fs::perms::owner_all | fs::perms::group_read);
+        spit(elsewhere / ".profile.sh.1.2.tmp", "not ours");
+        spit(elsewhere / ".data.ini.1.2.tmp", "not ours either: it lies in another folder");
+        if (symbolic)
+            fs::create_symlink(script, ini());
+        else
+            fs::create_hard_link(script, ini());
+        struct stat was {};
+        QCOMPARE(::stat(script.c_str(), &was), 0);
+
+        QVERIFY(platform::writeProfileString(ini().string(), "NumberOfTries", "Tries", "1"));
+        QVERIFY(platform::writeProfileString(ini().string(), "NumberOfTries", "Tries", "22"));
+
+        struct stat now {};
+        QCOMPARE(::stat(script.c_str(), &now), 0);
+        QCOMPARE(now.st_ino, was.st_ino);
+        QCOMPARE(now.st_mode, was.st_mode);
+        QCOMPARE(slurp(script), std::string("#!/bin/sh\necho hi\n[NumberOfTries]\nTries=22\n"));
+        QCOMPARE(slurp(ini()), slurp(script));
+        QCOMPARE(fs::is_symlink(ini()), symbolic);
+        QCOMPARE(entries(elsewhere), (std::vector<std::string>{".data.ini.1.2.tmp", ".profile.sh.1.2.tmp", "profile.sh"}));
+        QCOMPARE(entries(dir()), (std::vector<std::string>{"data.ini", "elsewhere"}));
+    }
+
     void rejectsLineBreaks_data()
     {
         QTest::addColumn<QString>("section");
@@ -299,9 +420,16 @@ private slots:
     {
         const pid_t pid = ::fork();
         if (pid == 0) {
-            for (int i = 0; i < times || times < 0; ++i)
-                if (platform::updateProfileString(path, "NumberOfTries", "Tries", plusOne) != platform::Update::Written)
+            for (int i = 0; i < times || times < 0; ++i) {
+                // Two copies that do nothing but update can keep the lock from each other
+                // for a while; a player's copy would give up and keep its count.
+                platform::Update result;
+                while ((result = platform::updateProfileString(path, "NumberOfTries", "Tries", plusOne))
+                       == platform::Update::Busy) {
+                }
+                if (result != platform::Update::Written)
                     ::_exit(1);
+            }
             ::_exit(0);
         }
         return pid;
@@ -346,12 +474,72 @@ private slots:
         QCOMPARE(entries(dir()), std::vector<std::string>{"data.ini"});
     }
 
+    // Only a temporary file of exactly our naming whose process is gone is removed.
     void onlyOurOwnTemporariesAreCleared()
     {
-        spit(dir() / ".data.ini.4242.7.tmp", "left by a kill");
+        const pid_t gone = ::fork();
+        if (gone == 0)
+            ::_exit(0);
+        QCOMPARE(::waitpid(gone, nullptr, 0), gone);
+        const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
+        spit(dir() / (".data.ini." + dead + ".7.tmp"), "left by a kill");
+        spit(dir() / (".data.ini." + alive + ".7.tmp"), "another copy of the game at work");
         spit(dir() / ".data.ini.notes.tmp", "someone else's");
+        spit(dir() / (".data.ini." + dead + ".tmp"), "no serial");
+        spit(dir() / (".data.ini." + dead + ".7.tmp.bak"), "a copy");
+        spit(dir() / (".data.ini.0" + dead + ".7.tmp"), "a leading zero");
+        spit(dir() / (".notes.ini." + dead + ".7.tmp"), "of another file");
+        fs::create_directory(dir() / (".data.ini." + dead + ".8.tmp"));
         QVERIFY(platform::writeProfileString(ini().string(), "NumberOfTries", "Tries", "1"));
-        QCOMPARE(entries(dir()), (std::vector<std::string>{".data.ini.notes.tmp", "data.ini"}));
+        std::vector<std::string> kept{".data.ini.0" + dead + ".7.tmp", ".data.ini." + alive + ".7.tmp",
+                                      ".data.ini." + dead + ".7.tmp.bak", ".data.ini." + dead + ".8.tmp",
+                                      ".data.ini." + dead + ".tmp", ".data.ini.notes.tmp",
+                                      ".notes.ini." + dead + ".7.tmp", "data.ini"};
+        std::sort(kept.begin(), kept.end());
+        QCOMPARE(entries(dir()), kept);
+    }
+
+    // Another process holding the folder's lock is waited for only so long; then the
+    // update gives up without touching the file, and works again once the lock is free.
+    void lockHeldElsewhereIsWaitedForOnlySoLong()
+    {
+        spit(ini(), "[NumberOfTries]\nTries=3\n");
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            const int fd = ::open(dir().c_str(), O_RDONLY | O_DIRECTORY);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                ::_exit(1);
+            (void)!::write(ready[1], "x", 1);
+            ::sleep(60);  // far longer than any wait of the update
+            ::_exit(0);
+        }
+        char c = 0;
+        QCOMPARE(::read(ready[0], &c, 1), ssize_t{1});
+        const auto result = platform::updateProfileString(ini().string(), "NumberOfTries", "Tries", plusOne,
+                                                          std::chrono::milliseconds(300));
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        QCOMPARE(result, platform::Update::Busy);
+        QCOMPARE(slurp(ini()), std::string("[NumberOfTries]\nTries=3\n"));
+        QCOMPARE(platform::updateProfileString(ini().string(), "NumberOfTries", "Tries", plusOne),
+                 platform::Update::Written);
+        QCOMPARE(slurp(ini()), std::string("[NumberOfTries]\nTries=4\n"));
+    }
+
+    // Root passes every permission check, yet a file without any write permission bit
+    // is meant to stay as it is.
+    void fileWithoutWriteBitsIsLeftAloneForRootToo()
+    {
+        spit(ini(), "[NumberOfTries]\nTries=3\n");
+        ::chmod(ini().c_str(), 0444);
+        QCOMPARE(platform::updateProfileString(ini().string(), "NumberOfTries", "Tries", plusOne),
+                 platform::Update::NotPermitted);
+        QCOMPARE(slurp(ini()), std::string("[NumberOfTries]\nTries=3\n"));
+        QCOMPARE(entries(dir()), std::vector<std::string>{"data.ini"});
     }
 
     // As a player without the right to write the file: it is left as it is, whatever the

@@ -281,6 +281,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
             checkInvariants();
+            m_bench->dropRecords();  // read by no check here
         }
         modalPlayer.stop();
         m_clock->onPause = nullptr;

@@ -180,10 +180,15 @@ WindowTestBench::WindowTestBench() : sound(&recordSound())
 
 void WindowTestBench::reset()
 {
-    sound->calls.clear();
+    dropRecords();
     clock->pauses = 0;
-    clock->waits.clear();
     clock->onPause = nullptr;
+}
+
+void WindowTestBench::dropRecords()
+{
+    sound->calls.clear();
+    clock->waits.clear();
 }
 
 QTimer* closeResultWhenShown(ResultSeen& seen, std::function<void()> whileShown)

@@ -98,6 +98,9 @@ struct WindowTestBench {
         return window;
     }
     void reset();
+    // Forgets what the sound and the clock recorded; a test that reads neither calls it
+    // as it goes, so that a long run's memory stays flat.
+    void dropRecords();
 };
 
 // What the result dialog showed while it was up.

@@ -327,6 +327,37 @@ private slots:
         });
     }
 
+    // Whatever a file holds, only so much of it is laid out: a megabyte of line feeds
+    // took seconds, and so did the first megabyte of a sparse file of two gigabytes.
+    void anyFileIsLaidOutInBoundedSize_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("sparseSize");
+        QTest::newRow("1 MiB of line feeds") << QByteArray(1024 * 1024, '\n') << qint64{0};
+        QTest::newRow("1 MiB of CRs") << QByteArray(1024 * 1024, '\r') << qint64{0};
+        QTest::newRow("1 MiB of CRLFs") << QByteArray("\r\n").repeated(512 * 1024) << qint64{0};
+        QTest::newRow("short lines") << QByteArray("ab\n").repeated(300000) << qint64{0};
+        QTest::newRow("2 GiB sparse file") << QByteArray() << qint64{2} * 1024 * 1024 * 1024;
+    }
+
+    void anyFileIsLaidOutInBoundedSize()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, sparseSize);
+        writeFile(path("rules.txt"), bytes);
+        if (sparseSize > 0)
+            QVERIFY(QFile(path("rules.txt")).resize(sparseSize));
+        runOpen([&](HelpWindow& w) {
+            click(w.btn_help(kRules));
+            const QString text = shown(w);
+            QVERIFY2(w.txt_help->document()->blockCount() <= HelpWindow::kMaxShownLines + 2,
+                     qPrintable(QString::number(w.txt_help->document()->blockCount())));
+            QVERIFY2(text.size() <= HelpWindow::kMaxShownBytes + 100, qPrintable(QString::number(text.size())));
+            QVERIFY2(text.endsWith(QStringLiteral("the rest of it is not shown.]")), qPrintable(text.right(100)));
+            QVERIFY(text.contains(QStringLiteral("rules.txt is longer than")));
+        });
+    }
+
     // Leaving a view that shows one huge word must not lay that word out again with
     // word wrapping (a minute of CPU for a megabyte).
     void switchingAwayFromAHugeWordStaysPrompt_data()
