@@ -364,6 +364,7 @@ private slots:
         m_clock->onPause = [&](int) { flashed = flashed || window->lbl_message->isVisible(); };
         QTest::keyClicks(window->txt_answer, QStringLiteral("12"));
         press(Qt::Key_Return);
+        testing::settle();
         QVERIFY(flashed);
         QCOMPARE(TriesText, std::string("6"));
         QCOMPARE(window->txt_answer->text(), QStringLiteral("12"));
@@ -376,6 +377,7 @@ private slots:
         testing::ResultSeen seen;
         QTimer* closer = testing::closeResultWhenShown(seen);
         press(Qt::Key_Enter, Qt::KeypadModifier);
+        testing::settle();
         delete closer;
         QVERIFY(seen.shown);
         QCOMPARE(seen.message, QStringLiteral("...but you required 7 attempts to solve the puzzle."));
