@@ -19,6 +19,7 @@ struct AudioLibrary {
     decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
     decltype(&SDL_QueueAudio) QueueAudio;
     decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio;
+    decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
     decltype(&SDL_RWFromConstMem) RWFromConstMem;
     decltype(&SDL_LoadWAV_RW) LoadWAV_RW;
     decltype(&SDL_FreeWAV) FreeWAV;
