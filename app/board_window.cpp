@@ -27,7 +27,10 @@ namespace {
 
 class Face : public QWidget {
 public:
-    Face(const QImage& background, QWidget* parent) : QWidget(parent), m_background(QPixmap::fromImage(background))
+    // The decoded image becomes the pixmap in place: a copy would hold the largest
+    // picture twice for a moment.
+    Face(QImage background, QWidget* parent)
+        : QWidget(parent), m_background(QPixmap::fromImage(std::move(background)))
     {
         setFixedSize(frame::kFace.width, frame::kFace.height);
     }
