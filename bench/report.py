@@ -179,11 +179,11 @@ add(f"| proportional memory (MB): after round 1 / {done} | {med('round_pss_kb.1'
     f"{med(f'round_pss_kb.{done}') / 1024:.1f} | (shown) | - |")
 sw_cpu = samples.get("switch_cpu_ms", [])
 if sw_cpu:
-    mean_all = med("switch_ticks_total") * 10 / max(med("switches"), 1)
+    mean_all = sum(samples.get("switch_ticks", [])) * 10 / len(sw_cpu)
     add(f"| puzzle switch through the real File menu (its key pressed through the X server) until the new window "
         f"is mapped and the old one destroyed, {len(sw_cpu)} switches: wall / processor time (ms) "
         f"| {spread('switch_wall_ms', '{:.1f}')} / {spread('switch_cpu_ms', '{:.1f}')} (threads alive throughout); "
-        f"all threads, by the kernel's ticks over all switches: {mean_all:.1f} on average "
+        f"all threads, by the kernel's 10 ms ticks summed over the switches: {mean_all:.1f} on average "
         f"| processor time within one 60 Hz frame (16.7 ms) | {ok(statistics.median(sw_cpu) < 16.7 and mean_all < 16.7)} |")
 waits = [("flash", "Raceway wrong-answer flash"), ("counters_new_game", "8 Rezazado New Game"),
          ("blocks_new_game", "Dediv Ozorav New Game"), ("bishops_refused", "Vuduzu'd Evozad refused move")]

@@ -133,7 +133,7 @@ switch_to() {  # switch_to KEY: sets wid and the geometry to the new window's
   if ! line=$("$step" "$pid" 10 menu $((win_x + 18)) $((win_y + 10)) "$1" "$wid" 2>>"$log"); then
     steps_failed=$((steps_failed + 1)); return 1
   fi
-  step_cpu_ms=$(field cpu_ms "$line"); step_wall_ms=$(field wall_ms "$line")
+  step_cpu_ms=$(field cpu_ms "$line"); step_wall_ms=$(field wall_ms "$line"); step_ticks=$(field ticks "$line")
   wid=$(field wid "$line"); win_x=$(field x "$line"); win_y=$(field y "$line")
 }
 click_counter() {
@@ -213,7 +213,6 @@ read -r rss pss < <(memory "$pid")
 record "round_rss_kb.0 $rss"
 record "round_pss_kb.0 $pss"
 rounds_done=0
-ticks0=$(cpu_ticks "$pid")
 switches=0
 for round in $(seq "$rounds"); do
   # Raceway -> 8 Rezazado (one move, its sound) -> Zizev Azevaz -> Dediv Ozorav
@@ -224,6 +223,7 @@ for round in $(seq "$rounds"); do
     switches=$((switches + 1))
     record "switch_cpu_ms $step_cpu_ms"
     record "switch_wall_ms $step_wall_ms"
+    record "switch_ticks $step_ticks"
     if [ "$key" = c ]; then
       sleep 0.3
       click_counter || { ok=0; break; }
@@ -239,7 +239,6 @@ for round in $(seq "$rounds"); do
     record "round_pss_kb.$round $pss"
   fi
 done
-record "switch_ticks_total $(($(cpu_ticks "$pid") - ticks0))"
 record "switches $switches"
 record "rounds $rounds"
 record "rounds_done $rounds_done"

@@ -9,11 +9,12 @@
  *       lower-case letter, the entry's mnemonic) and waits until a new top-level window
  *       of at least 200 x 150 has been mapped and OLD_WINDOW destroyed.
  *
- *   prints: ok wall_ms=<ms> cpu_ms=<ms> wid=<new window> x=<x> y=<y> w=<w> h=<h>
+ *   prints: ok wall_ms=<ms> cpu_ms=<ms> ticks=<n> wid=<new window> x=<x> y=<y> w=<w> h=<h>
  *
  * wall_ms runs from the key press (menu) or the button press (click) to the end of the
  * step; cpu_ms is PID's processor time over the same span, summed over the threads that
- * are alive at both ends (schedstat). */
+ * are alive at both ends (schedstat); ticks is the kernel's count for the whole process
+ * over it, threads that ended included (/proc/PID/stat, in clock ticks). */
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -76,6 +77,28 @@ static double cpuMsBetween(const struct Threads* a, const struct Threads* b)
             if (a->tid[j] == b->tid[i])
                 sum += b->ns[i] - a->ns[j];
     return sum / 1e6;
+}
+
+// User and system time of the whole process, ended threads included, in clock ticks.
+static long processTicks(int pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/stat", pid);
+    FILE* f = fopen(path, "r");
+    if (!f)
+        return 0;
+    char line[1024];
+    long ticks = 0;
+    if (fgets(line, sizeof line, f)) {
+        // Fields after the command name, which ends at the last ')': state is field 3,
+        // utime 14 and stime 15.
+        const char* p = strrchr(line, ')');
+        long utime = 0, stime = 0;
+        if (p && sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &utime, &stime) == 2)
+            ticks = utime + stime;
+    }
+    fclose(f);
+    return ticks;
 }
 
 static xcb_connection_t* c;
@@ -211,10 +234,12 @@ int main(int argc, char** argv)
 
     struct Watch w = {};
     struct Threads before, after;
+    long ticksBefore = 0;
     const double deadline = nowMs() + timeoutMs;
     double start;
     if (!isMenu) {
         readThreads(pid, &before);
+        ticksBefore = processTicks(pid);
         start = nowMs();
         clickAt(x, y);
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), NULL));
@@ -227,6 +252,7 @@ int main(int argc, char** argv)
         if (!waitFor(&w, menuShown, deadline))
             fail("the menu did not open");
         readThreads(pid, &before);
+        ticksBefore = processTicks(pid);
         start = nowMs();
         fake(XCB_KEY_PRESS, key, 0, 0);
         fake(XCB_KEY_RELEASE, key, 0, 0);
@@ -235,8 +261,8 @@ int main(int argc, char** argv)
     }
     const double end = nowMs();
     readThreads(pid, &after);
-    printf("ok wall_ms=%.3f cpu_ms=%.3f wid=%u x=%d y=%d w=%d h=%d\n", end - start, cpuMsBetween(&before, &after),
-           w.newWindow, w.x, w.y, w.w, w.h);
+    printf("ok wall_ms=%.3f cpu_ms=%.3f ticks=%ld wid=%u x=%d y=%d w=%d h=%d\n", end - start,
+           cpuMsBetween(&before, &after), processTicks(pid) - ticksBefore, w.newWindow, w.x, w.y, w.w, w.h);
     xcb_disconnect(c);
     return 0;
 }
