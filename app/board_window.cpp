@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/help_window.h"
 #include "app/module1.h"
+#include "app/platform/sound_output.h"
 #include "app/product.h"
 #include "app/program_files.h"
 #include "app/program_folder.h"
@@ -144,6 +145,9 @@ void BoardWindow::Form_Load()
     if (m_frame.loadsClickSound) {
         if (!ReadTextFile(programPath(QStringLiteral("SOUND/CLICK.WAV")).toStdString(), ClickSound))
             ClickSound.clear();
+        // Moves play it: the sound library loads now, in the background, not at the first move.
+        if (!ClickSound.empty())
+            platform::sound().prepare();
     }
 
     startFirstGame();

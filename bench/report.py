@@ -149,7 +149,7 @@ if samples.get("sound_idle.dravik_cpu_ms"):
         f"| {ok(med('sound_idle.dravik_cpu_ms') < 1 and max(samples['sound_idle.dravik_ticks']) == 0)} |")
 if failed:
     add(f"| runs whose move or sound could not be confirmed | {failed} | - | none | **no** |")
-for key, label in [("first", "the first sound of the run (loads the sound library, opens the device)"),
+for key, label in [("first", "the first sound of the run (opens the device; the library was loaded when the window opened)"),
                    ("open", "a sound while the device is open"),
                    ("reopen", "a sound after a quiet spell (the device opened again)")]:
     v = samples.get(f"sound_start_ms.{key}")
@@ -231,14 +231,12 @@ allowed = {
     "click-board": re.compile(r"^(3/X/\d+\.gif|SOUND/APPLAUS\.WAV)$"),
     "click-send": re.compile(r"^(\.?data\.ini(\..*\.tmp)?|SOUND/APPLAUS\.WAV|)$"),
 }
-# The sound library is loaded at the game's first sound, with the libraries behind it:
-# that is one click's work, once. Its opens are set apart here and must all fall in one step.
+# Libraries (the sound library with those behind it, loaded in the background when a
+# window with a click sound opens; Qt's plugins) are set apart; no click may open one.
 library = re.compile(r"^(/etc/ld\.so\.cache|/(usr/)?lib/.*\.so(\.\d+)*)$")
 library_opens = collections.Counter()
 library_steps = set()
 for step, files in steps.items():
-    if not any(step.startswith(k) for k in allowed):
-        continue
     for path in [p for p in files if library.match(p)]:
         library_opens[path] += files.pop(path)
         library_steps.add(step)
@@ -269,14 +267,15 @@ for step in sorted(step_count):
 add("")
 if library_opens:
     sdl = sorted(p.rsplit("/", 1)[-1] for p in library_opens if "libSDL2" in p)
-    once = len(library_steps) == 1
-    clean = clean and once
-    add(f"The sound library (`{', '.join(sdl) or '?'}`) and the {len({p.rsplit('/', 1)[-1] for p in library_opens}) - len(sdl)} "
-        f"files behind it (libraries, the loader's cache; {sum(library_opens.values())} opens, tried paths included) are "
-        f"opened at the game's first sound, in {', '.join(sorted(library_steps))}: "
-        f"{'once, and by no other click' if once else '**in more than one step**'}; they are left out of the rows above. "
-        "What else the first sound and a sound after a quiet spell open (the sound server's client reading its "
-        "configuration as the device opens) stays in their rows.")
+    clicked = [s for s in library_steps if s.startswith("click")]
+    clean = clean and not clicked
+    add(f"Libraries (the loader's cache and {len({p.rsplit('/', 1)[-1] for p in library_opens})} libraries, the sound "
+        f"library `{', '.join(sdl) or '-'}` and those behind it among them; {sum(library_opens.values())} opens, tried "
+        f"paths included) are opened in {', '.join(sorted(library_steps))}: "
+        + ("by no click" if not clicked else f"**by a click** ({', '.join(sorted(clicked))})")
+        + "; they are left out of the rows above. The sound library loads in the background when the first window "
+        "with a click sound opens. What the first sound and a sound after a quiet spell open (the sound server's "
+        "client reading its configuration as the device opens) stays in their rows.")
     add("")
 add("Pages (`n/p.gif`), score strips (`3/X/k.gif`), the applause and `data.ini` (with its folder, "
     "locked while the count is written, and the temporary file it is written through) are the files "

@@ -142,15 +142,15 @@ click_counter() {
 }
 # The game's connection to the sound server: there while its sound device is open.
 sound_client() { pactl list clients 2>/dev/null | grep -c "application.process.id = \"$1\"" || true; }
-# After a click: the sound library is loaded (the sound was played), then the device is
-# closed again; prints the milliseconds until it was.
+# After a click: the game's connection to the sound server comes (the sound is played)
+# and goes again (the device closed); prints the milliseconds until it went. Under the
+# dummy driver neither can be seen from outside.
 sound_played_and_closed() {
   local t0 i
   t0=$(date +%s%N)
-  for i in $(seq 100); do grep -q libSDL2 /proc/"$1"/maps && break; sleep 0.05; done
-  grep -q libSDL2 /proc/"$1"/maps || return 1
   if [ "$SDL_AUDIODRIVER" = pulseaudio ]; then
     for i in $(seq 100); do [ "$(sound_client "$1")" -gt 0 ] && break; sleep 0.02; done
+    [ "$(sound_client "$1")" -gt 0 ] || return 1
   fi
   for i in $(seq 200); do [ "$(sound_client "$1")" -eq 0 ] && break; sleep 0.05; done
   [ "$(sound_client "$1")" -eq 0 ] || return 1

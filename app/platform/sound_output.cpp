@@ -16,6 +16,8 @@ namespace platform {
 
 SoundOutput::~SoundOutput() = default;
 
+void SoundOutput::prepare() {}
+
 SoundOutput::Activity SoundOutput::activity() const
 {
     return {};
@@ -132,6 +134,15 @@ public:
 
     void playFile(const std::string& path) override { post({true, path}); }
 
+    void prepare() override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            prepare_ = true;
+        }
+        wake_.notify_one();
+    }
+
     Activity activity() const override { return {deviceOpen_.load(), soundsStarted_.load()}; }
 
 private:
@@ -184,9 +195,9 @@ private:
     {
         const SDL_AudioSpec format = deviceFormat();
         SDL_AudioDeviceID device = 0;
-        // The library loads at the first sound, not before: the audio stack (the
-        // sound server's client libraries and their threads) is a large part of
-        // the program's memory, and a game can be read and left without a sound.
+        // The library loads when sound is first wanted (prepare() or a sound), not at
+        // start: the audio stack (the sound server's client libraries) is a large part
+        // of the program's memory, and a game can be read and left without a sound.
         bool tried = false;
         // False when the first sound found no device: silent for the whole run, and
         // no slow failing open (with its error output) at every click.
@@ -198,7 +209,7 @@ private:
 
         for (;;) {
             std::unique_lock lock(mutex_);
-            const auto woken = [this] { return stopping_ || pending_.has_value(); };
+            const auto woken = [this] { return stopping_ || pending_.has_value() || prepare_; };
             if (!device) {
                 wake_.wait(lock, woken);
             } else if (!wake_.wait_until(lock, quietCheck, woken)) {
@@ -216,7 +227,9 @@ private:
             }
             if (stopping_)
                 break;
-            Request request = std::move(*pending_);
+            const bool prepareOnly = !pending_;
+            prepare_ = false;
+            std::optional<Request> request = std::move(pending_);
             pending_.reset();
             lock.unlock();
 
@@ -227,6 +240,17 @@ private:
             }
             if (!usable)
                 continue;
+            if (prepareOnly) {
+                // The audio subsystem's first start is many times slower than any later
+                // one (the sound server's client reads its configuration and pages in its
+                // code): taken once here, in the background.
+                if (!device && !openedOnce) {
+                    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+                    if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0)
+                        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+                }
+                continue;
+            }
             if (!device) {
                 device = openDevice(*sdl, format);
                 usable = device != 0 || openedOnce;
@@ -237,11 +261,11 @@ private:
             }
 
             std::string image;
-            if (request.isFile) {
-                if (readFileBytes(request.data, image) != ReadResult::Ok)
+            if (request->isFile) {
+                if (readFileBytes(request->data, image) != ReadResult::Ok)
                     image.clear();
             } else {
-                image = std::move(request.data);
+                image = std::move(request->data);
             }
             const std::vector<Uint8> pcm = decodeWav(*sdl, image, format);
 
@@ -278,6 +302,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<Request> pending_;
+    bool prepare_ = false;
     bool stopping_ = false;
     std::atomic<bool> deviceOpen_{false};
     std::atomic<std::uint64_t> soundsStarted_{0};

@@ -19,6 +19,10 @@ public:
     // (no stand-in sound).
     virtual void playFile(const std::string& path) = 0;
 
+    // A sound is likely soon: load now, in the background, what the first one would
+    // otherwise load when it comes (the sound library), so that it starts at once.
+    virtual void prepare();
+
     // What the output is doing, readable from any thread (tests and the benchmark).
     struct Activity {
         // A sound device is held open: from a sound's start until a moment after the

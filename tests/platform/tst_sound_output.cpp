@@ -124,6 +124,17 @@ private slots:
         QVERIFY(waitUntil(sdlLoaded));
     }
 
+    // Preparing loads the library ahead of the first sound, and opens no device.
+    void prepareLoadsTheLibraryOnly()
+    {
+        auto out = platform::makeSdlSound();
+        out->prepare();
+        QVERIFY(waitUntil(sdlLoaded));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QCOMPARE(out->activity().deviceOpen, false);
+        QCOMPARE(out->activity().soundsStarted, std::uint64_t(0));
+    }
+
     void recordingDoubleRecordsEveryCall()
     {
         RecordingSound rec;
