@@ -360,6 +360,9 @@ private slots:
         for (int n = 1; n <= 5; ++n) {
             traceMark(QByteArray("switch-") + kPuzzleNames[n]);
             BoardWindow* window = openPuzzle(n);
+            // A player looks at a new window a moment before clicking: what it loads in
+            // the background (the sound library) belongs to the switch.
+            QTest::qWait(1000);
             for (int page = 0; page < window->frame().lastPage; ++page) {
                 traceMark(QByteArray("click-page-") + kPuzzleNames[n]);
                 clickAndRepaint(window->img_arrowright, window->img_instruct);
