@@ -6,6 +6,7 @@
 #include "app/help_window.h"
 #include "app/module1.h"
 #include "app/platform/wait_clock.h"
+#include "app/platform/sound_output.h"
 #include "app/product.h"
 #include "app/program_files.h"
 #include "app/program_folder.h"
@@ -34,7 +35,8 @@ namespace {
 
 class Face : public QWidget {
 public:
-    Face(const QImage& background, QWidget* parent) : QWidget(parent), m_background(QPixmap::fromImage(background))
+    // An image, not a pixmap: a pixmap would widen its three bytes a pixel to four.
+    Face(QImage background, QWidget* parent) : QWidget(parent), m_background(std::move(background))
     {
         setFixedSize(frame::kFace.width, frame::kFace.height);
     }
@@ -52,19 +54,21 @@ protected:
         if (m_background.isNull())
             painter.fillRect(rect(), QColor(0xF4, 0xEE, 0xDF));
         else
-            painter.drawPixmap(0, 0, m_background);
+            painter.drawImage(0, 0, m_background);
     }
 
 private:
-    QPixmap m_background;
+    QImage m_background;
 };
 
 // Starts decoding a window's background, its largest picture, on a second thread, so it
 // is ready by the time the menus are built. Decoded on first use when no thread is to be had.
 std::future<QImage> decodeBackground(int puzzleNumber)
 {
+    // Three bytes a pixel, the picture being opaque: a quarter less memory for as long
+    // as the window lives than the four the decoder gives.
     auto decode = [name = QStringLiteral("background_%1").arg(puzzleNumber), ratio = dravik::art::screenRatio()] {
-        return dravik::art::image(name, ratio);
+        return dravik::art::image(name, ratio).convertToFormat(QImage::Format_RGB888);
     };
     try {
         return std::async(std::launch::async, decode);
@@ -156,6 +160,9 @@ void BoardWindow::Form_Load()
     if (m_frame.loadsClickSound) {
         if (!ReadTextFile(programPath(QStringLiteral("SOUND/CLICK.WAV")).toStdString(), ClickSound))
             ClickSound.clear();
+        // Moves play it: the sound library loads now, in the background, not at the first move.
+        if (!ClickSound.empty())
+            platform::sound().prepare();
     }
 
     startFirstGame();

@@ -3,14 +3,19 @@
 //   BENCH <key> <value>
 // lines (plus QtTest's own RESULT lines for the click benchmark).
 //
+// The mouse events are injected inside Qt (QTEST_QPA_MOUSE_HANDLING), not sent through
+// the X server; the windows are real, on the display given, with the sound driver given.
+//
 //   clickCost      a click on a board control until its repaint is done (QBENCHMARK)
-//   switching      choosing another puzzle in the File menu until its window is drawn
+//   soundStart     a board click until its sound is queued on a running device: the
+//                  first of the run, with the device open, and after a quiet spell
 //   waitingCpu     processor time while the flash and the animations wait
 //   scriptedGame   a game through all the windows with marks for a system-call trace:
 //                  each step opens "/dravik-bench-mark/<step>" (which fails) first
 #include "app/board_window.h"
 #include "app/click_picture.h"
 #include "app/forms.h"
+#include "app/platform/sound_output.h"
 #include "app/program_values.h"
 #include "program/puzzle_list.h"
 #include "puzzles/bishops/bishops_window.h"
@@ -33,6 +38,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <thread>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -252,37 +258,51 @@ private slots:
         report(key + QStringLiteral(".n"), static_cast<double>(each.size()));
     }
 
-    // Round after round through all the windows by their File menus; each switch timed
-    // from the menu choice until the new window is drawn. The old window's deletion,
-    // which Qt defers until after, is left out.
-    void switching()
+    // From a board click until its sound has been handed to a running device, polled
+    // every 0.1 ms. The sound's way on from there (SDL's buffer of 1024 frames, the sound
+    // server) is the same for every sound and is not counted.
+    void soundStart()
     {
-        const int rounds = qEnvironmentVariableIntValue("DRAVIK_BENCH_ROUNDS") > 0
-                               ? qEnvironmentVariableIntValue("DRAVIK_BENCH_ROUNDS")
-                               : 9;
-        openPuzzle(1);
-        for (int round = 0; round < rounds; ++round) {
-            for (int step = 1; step <= puzzle_table::kPuzzleCount; ++step) {
-                const int target = step % puzzle_table::kPuzzleCount + 1;
-                BoardWindow* from = Forms::current();
-                QAction* entry = menuEntryFor(from, target);
-                QVERIFY(entry);
-                const double w0 = wallMs();
-                const double c0 = cpuMs();
-                entry->trigger();
-                BoardWindow* to = Forms::current();
-                QVERIFY(to && to != from && to->frame().puzzleNumber == target);
-                QVERIFY(waitDrawn(to));
-                const double w1 = wallMs();
-                const double c1 = cpuMs();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                // The first round pays for what Qt sets up once (fonts, the first
-                // painting of each kind); it is reported apart.
-                const QString key = round == 0 ? QStringLiteral("switch_first") : QStringLiteral("switch");
-                report(QStringLiteral("%1.wall_ms.%2").arg(key, puzzleName(target)), w1 - w0);
-                report(QStringLiteral("%1.cpu_ms.%2").arg(key, puzzleName(target)), c1 - c0);
+        auto* window = static_cast<CountersWindow*>(openPuzzle(2));
+        platform::SoundOutput& out = platform::sound();
+        QVERIFY2(out.activity().soundsStarted == 0, "run soundStart in a process of its own");
+        int k = 0;
+        const auto timedClick = [&] {
+            // The counter at point 2 into the centre and back: every click is a move.
+            QWidget* cell = window->img_brdarray[k++ % 2 == 0 ? 2 : 0];
+            const auto before = out.activity().soundsStarted;
+            const double t0 = wallMs();
+            click(cell);
+            while (out.activity().soundsStarted == before) {
+                if (wallMs() - t0 > 5000)
+                    return -1.0;
+                QCoreApplication::processEvents();
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
+            return wallMs() - t0;
+        };
+        const auto quiet = [&] {
+            return runUntil([&] { return !out.activity().deviceOpen; }, 10000);
+        };
+        // A player's first move comes a moment after the window: the sound library's
+        // background load (prepare) has had a second.
+        QTest::qWait(1000);
+        const double first = timedClick();
+        QVERIFY2(first >= 0, "the first click played no sound");
+        report(QStringLiteral("sound_start_ms.first"), first);
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(60);
+            const double open = timedClick();
+            QVERIFY2(open >= 0 && out.activity().deviceOpen, "a click with the device open played no sound");
+            report(QStringLiteral("sound_start_ms.open"), open);
         }
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY2(quiet(), "the sound device stayed open");
+            const double reopened = timedClick();
+            QVERIFY2(reopened >= 0, "a click after a quiet spell played no sound");
+            report(QStringLiteral("sound_start_ms.reopen"), reopened);
+        }
+        QVERIFY(quiet());
     }
 
     void waitingCpu_data()
@@ -340,6 +360,9 @@ private slots:
         for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
             traceMark(QByteArray("switch-") + puzzleName(n));
             BoardWindow* window = openPuzzle(n);
+            // A player looks at a new window a moment before clicking: what it loads in
+            // the background (the sound library) belongs to the switch.
+            QTest::qWait(1000);
             for (int page = 0; page < window->frame().lastPage; ++page) {
                 traceMark(QByteArray("click-page-") + puzzleName(n));
                 clickAndRepaint(window->img_arrowright, window->img_instruct);
@@ -349,8 +372,20 @@ private slots:
             const ClickCycle cycle = clickCycle(n, window);
             for (int round = 0; round < 20; ++round) {
                 const std::size_t k = static_cast<std::size_t>(round) % cycle.clicked.size();
-                traceMark(QByteArray("click-board-") + puzzleName(n));
+                // The run's first sound loads the sound library and opens the device.
+                const bool first = platform::sound().activity().soundsStarted == 0;
+                traceMark(first ? QByteArray("click-board-first-sound") : QByteArray("click-board-") + kPuzzleNames[n]);
                 clickAndRepaint(cycle.clicked[k], cycle.repainted[k]);
+                if (first)
+                    QVERIFY(runUntil([] { return platform::sound().activity().soundsStarted > 0; }));
+            }
+            if (n == 2) {
+                // A move after a quiet spell: the sound device, closed meanwhile, opens again.
+                QVERIFY(runUntil([] { return !platform::sound().activity().deviceOpen; }));
+                traceMark("click-board-after-quiet");
+                clickAndRepaint(cycle.clicked[0], cycle.repainted[0]);
+                QVERIFY(runUntil([] { return platform::sound().activity().deviceOpen; }));
+                QVERIFY(runUntil([] { return !platform::sound().activity().deviceOpen; }));
             }
         }
         // Zizev Azevaz solved: ten score strips, then the result with the applause.

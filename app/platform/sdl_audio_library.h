@@ -1,5 +1,5 @@
 #pragma once
-// SDL's audio entry points, loaded when the first sound is played instead of at start.
+// SDL's audio entry points, loaded when sound is first wanted instead of at start.
 // Linked in, SDL and the fifty libraries behind it (the sound servers' clients, codecs,
 // display back-ends it never uses here) would be mapped into every run: a sixth of the
 // game's memory and part of its start, spent even when no sound is ever played.
@@ -19,6 +19,7 @@ struct AudioLibrary {
     decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
     decltype(&SDL_QueueAudio) QueueAudio;
     decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio;
+    decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
     decltype(&SDL_RWFromConstMem) RWFromConstMem;
     decltype(&SDL_LoadWAV_RW) LoadWAV_RW;
     decltype(&SDL_FreeWAV) FreeWAV;

@@ -3,6 +3,8 @@
 #include "app/platform/file_bytes.h"
 #include "app/platform/sdl_audio_library.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -13,6 +15,13 @@
 namespace platform {
 
 SoundOutput::~SoundOutput() = default;
+
+void SoundOutput::prepare() {}
+
+SoundOutput::Activity SoundOutput::activity() const
+{
+    return {};
+}
 
 void RecordingSound::playImage(std::string wavBytes)
 {
@@ -82,10 +91,26 @@ std::vector<Uint8> decodeWav(const sdl::AudioLibrary& sdl, const std::string& im
     return pcm;
 }
 
+// How long the device stays open once its queue has run dry, checked twice before it
+// is closed: quick clicks reuse the open device, and the sound's tail still in the
+// device's own buffer plays out.
+constexpr std::chrono::milliseconds kQuietGrace{400};
+
+std::chrono::steady_clock::duration playingTime(std::size_t bytes, const SDL_AudioSpec& format)
+{
+    const auto bytesPerSecond = std::size_t(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
+    return std::chrono::microseconds(bytes * 1000000u / bytesPerSecond);
+}
+
 // A worker thread owns SDL audio: opening a device can take a noticeable
 // time (or fail slowly when there is no sound card), and the user-interface
 // thread must never wait for it. Requests go through a one-slot mailbox, so
 // the latest request wins over any that the worker has not reached yet.
+//
+// The device is open only while there is sound: an open SDL device runs its
+// mixing thread without pause, silent or not (paused included), so a little
+// after the queue has run dry the worker closes it and lets the audio subsystem
+// go. The next sound opens it again, a few milliseconds.
 class SdlSound final : public SoundOutput {
 public:
     SdlSound() : worker_([this] { run(); }) {}
@@ -109,7 +134,20 @@ public:
 
     void playFile(const std::string& path) override { post({true, path}); }
 
+    void prepare() override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            prepare_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    Activity activity() const override { return {deviceOpen_.load(), soundsStarted_.load()}; }
+
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Request {
         bool isFile;
         std::string data;
@@ -139,49 +177,101 @@ private:
             sdl.PauseAudioDevice(device, 0);
             return device;
         }
-        // Silent for the whole run. Letting the audio subsystem go at once also ends
-        // the device watch of SDL's ALSA driver, which wakes ten times a second and
-        // re-reads the ALSA configuration every five: an idle game with no sound card
-        // would otherwise never be idle.
+        // Letting the audio subsystem go at once also ends the device watch of SDL's
+        // ALSA driver, which wakes ten times a second and re-reads the ALSA
+        // configuration every five.
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return 0;
+    }
+
+    // The device and the audio subsystem let go: no thread of SDL's is left running.
+    static void closeDevice(const sdl::AudioLibrary& sdl, SDL_AudioDeviceID device)
+    {
+        sdl.CloseAudioDevice(device);
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void run()
     {
         const SDL_AudioSpec format = deviceFormat();
         SDL_AudioDeviceID device = 0;
-        // The device opens at the first sound, not before: the audio stack (the
-        // sound server's client libraries and their threads) is a large part of
-        // the program's memory, and a game can be read and left without a sound.
+        // The library loads when sound is first wanted (prepare() or a sound), not at
+        // start: the audio stack (the sound server's client libraries) is a large part
+        // of the program's memory, and a game can be read and left without a sound.
         bool tried = false;
+        // False when the first sound found no device: silent for the whole run, and
+        // no slow failing open (with its error output) at every click.
+        bool usable = true;
+        bool openedOnce = false;
         const sdl::AudioLibrary* sdl = nullptr;
+        Clock::time_point quietCheck;
+        bool drySeen = false;
 
         for (;;) {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || pending_; });
+            const auto woken = [this] { return stopping_ || pending_.has_value() || prepare_; };
+            if (!device) {
+                wake_.wait(lock, woken);
+            } else if (!wake_.wait_until(lock, quietCheck, woken)) {
+                lock.unlock();
+                const Uint32 queued = sdl->GetQueuedAudioSize(device);
+                if (queued > 0 || !drySeen) {
+                    drySeen = queued == 0;
+                    quietCheck = Clock::now() + playingTime(queued, format) + kQuietGrace;
+                } else {
+                    closeDevice(*sdl, device);
+                    device = 0;
+                    deviceOpen_ = false;
+                }
+                continue;
+            }
             if (stopping_)
                 break;
-            Request request = std::move(*pending_);
+            const bool prepareOnly = !pending_;
+            prepare_ = false;
+            std::optional<Request> request = std::move(pending_);
             pending_.reset();
             lock.unlock();
 
             if (!tried) {
                 tried = true;
                 sdl = sdl::audioLibrary();
-                device = sdl ? openDevice(*sdl, format) : 0;
+                usable = sdl != nullptr;
             }
-            if (!device)
-                continue; // no sound device: stay silent
+            if (!usable)
+                continue;
+            if (prepareOnly) {
+                // The audio subsystem's first start is many times slower than any later
+                // one (the sound server's client reads its configuration and pages in its
+                // code): taken once here, in the background.
+                if (!device && !openedOnce) {
+                    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+                    if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0)
+                        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+                }
+                continue;
+            }
+            if (!device) {
+                device = openDevice(*sdl, format);
+                usable = device != 0 || openedOnce;
+                if (!device)
+                    continue; // no sound device: stay silent
+                openedOnce = true;
+                deviceOpen_ = true;
+            }
 
             std::string image;
-            if (request.isFile) {
-                if (readFileBytes(request.data, image) != ReadResult::Ok)
+            if (request->isFile) {
+                if (readFileBytes(request->data, image) != ReadResult::Ok)
                     image.clear();
             } else {
-                image = std::move(request.data);
+                image = std::move(request->data);
             }
             const std::vector<Uint8> pcm = decodeWav(*sdl, image, format);
+
+            // The device stays open at least until this sound has played.
+            drySeen = false;
+            quietCheck = Clock::now() + playingTime(pcm.size(), format) + kQuietGrace;
 
             lock.lock();
             const bool superseded = pending_.has_value() || stopping_;
@@ -191,16 +281,17 @@ private:
 
             // A sound that cannot be played still cuts off the previous one.
             sdl->ClearQueuedAudio(device);
-            if (!pcm.empty())
+            if (!pcm.empty()) {
                 sdl->QueueAudio(device, pcm.data(), static_cast<Uint32>(pcm.size()));
+                ++soundsStarted_;
+            }
         }
 
         if (!sdl)
             return; // never loaded: nothing to release
-        if (device) {
-            sdl->CloseAudioDevice(device);
-            sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        }
+        if (device)
+            closeDevice(*sdl, device);
+        deviceOpen_ = false;
         // Nothing else in the program uses SDL: release its global state, and
         // the per-thread state it keeps for threads it did not create.
         if (sdl->WasInit(SDL_INIT_EVERYTHING) == 0)
@@ -211,7 +302,10 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<Request> pending_;
+    bool prepare_ = false;
     bool stopping_ = false;
+    std::atomic<bool> deviceOpen_{false};
+    std::atomic<std::uint64_t> soundsStarted_{0};
     std::thread worker_; // last: started once the members above exist
 };
 

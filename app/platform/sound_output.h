@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,20 @@ public:
     // Reads and plays a WAV file. A missing or broken file gives silence
     // (no stand-in sound).
     virtual void playFile(const std::string& path) = 0;
+
+    // A sound is likely soon: load now, in the background, what the first one would
+    // otherwise load when it comes (the sound library), so that it starts at once.
+    virtual void prepare();
+
+    // What the output is doing, readable from any thread (tests and the benchmark).
+    struct Activity {
+        // A sound device is held open: from a sound's start until a moment after the
+        // last one has played out. Closed, sound costs no processor time at all.
+        bool deviceOpen = false;
+        // Sounds handed to a running device so far.
+        std::uint64_t soundsStarted = 0;
+    };
+    virtual Activity activity() const;
 };
 
 // The installed output; unless a test installed another, the SDL output,

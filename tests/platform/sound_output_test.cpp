@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/platform/sound_output.h"
@@ -123,6 +124,17 @@ private slots:
         QVERIFY(waitUntil(sdlLoaded));
     }
 
+    // Preparing loads the library ahead of the first sound, and opens no device.
+    void prepareLoadsTheLibraryOnly()
+    {
+        auto out = platform::makeSdlSound();
+        out->prepare();
+        QVERIFY(waitUntil(sdlLoaded));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QCOMPARE(out->activity().deviceOpen, false);
+        QCOMPARE(out->activity().soundsStarted, std::uint64_t(0));
+    }
+
     void recordingDoubleRecordsEveryCall()
     {
         RecordingSound rec;
@@ -222,6 +234,32 @@ private slots:
         QVERIFY(first.size() < std::size_t(longFrames) / 2);
         QCOMPARE(second.size(), std::size_t(shortFrames));
         QVERIFY(first.back() < second.front()); // stopped, not mixed, not resumed
+    }
+
+    // Silent, the output holds no device (an open one keeps SDL's mixing thread
+    // busy); the next sound opens it again and plays whole.
+    void deviceClosesWhenSilentAndReopens()
+    {
+        const int frames = 4410;
+        const QString capture = capturePath("reopen");
+        Driver disk("disk", capture);
+        auto out = platform::makeSdlSound();
+        QCOMPARE(out->activity().deviceOpen, false);
+        out->playImage(constantWav(44100, 2, 16, frames, 10000));
+        QVERIFY(waitUntil([&] { return out->activity().soundsStarted == 1; }));
+        QVERIFY(waitUntil([&] { return !out->activity().deviceOpen; }));
+        QCOMPARE(framesAt(readCapture(capture), 10000).size(), std::size_t(frames));
+        // Nothing is written any more: no device thread runs.
+        const auto size = QFileInfo(capture).size();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QCOMPARE(QFileInfo(capture).size(), size);
+
+        // The disk driver starts its file afresh when the device opens again.
+        out->playImage(constantWav(44100, 2, 16, frames, -10000));
+        QVERIFY(waitUntil([&] { return out->activity().soundsStarted == 2; }));
+        QVERIFY(waitUntil([&] { return playedOut(capture); }));
+        QCOMPARE(framesAt(readCapture(capture), -10000).size(), std::size_t(frames));
+        QVERIFY(waitUntil([&] { return !out->activity().deviceOpen; }));
     }
 
     // An empty image is no request at all: what plays goes on playing.
