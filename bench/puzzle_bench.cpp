@@ -374,7 +374,7 @@ private slots:
                 const std::size_t k = static_cast<std::size_t>(round) % cycle.clicked.size();
                 // The run's first sound loads the sound library and opens the device.
                 const bool first = platform::sound().activity().soundsStarted == 0;
-                traceMark(first ? QByteArray("click-board-first-sound") : QByteArray("click-board-") + kPuzzleNames[n]);
+                traceMark(first ? QByteArray("click-board-first-sound") : QByteArray("click-board-") + puzzleName(n));
                 clickAndRepaint(cycle.clicked[k], cycle.repainted[k]);
                 if (first)
                     QVERIFY(runUntil([] { return platform::sound().activity().soundsStarted > 0; }));
