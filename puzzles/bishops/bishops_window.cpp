@@ -216,7 +216,7 @@ void BishopsWindow::showTurn(bool afterMove)
         lbl_deadend->hide();
         return;
     }
-    const QString notice = tr("%1 has no move.\nCtrl+Z takes the last move back; File, New Game starts again.")
+    const QString notice = tr("%1 has no move.\nCtrl+Z takes the last move back,\nor New Game starts again.")
                                .arg(sideName(Game.Turn));
     const QString spoken = QString(notice).replace(QLatin1Char('\n'), QLatin1Char(' '));
     lbl_deadend->setText(notice);
