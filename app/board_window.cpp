@@ -153,6 +153,14 @@ void BoardWindow::Form_Load()
 
     placeOwnControls();
 
+    // Puzzles with moves to take back: a window shortcut each, no menu entry.
+    if (gameState().has_value()) {
+        for (const QKeySequence& keys : {QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Backspace)}) {
+            auto* undoKey = new QShortcut(keys, this);
+            connect(undoKey, &QShortcut::activated, this, &BoardWindow::undoMove);
+        }
+    }
+
     // The program folder's icon, or the built-in one when that file is missing or damaged.
     const QIcon icon = loadProgramIcon(QStringLiteral("SOUND/puzmisc.ico"));
     setWindowIcon(icon.availableSizes().isEmpty() ? QIcon(dravik::art::pixmap(u"window_icon")) : icon);
@@ -211,6 +219,7 @@ void BoardWindow::frameNewGameSteps()
     // Also ends a step still waiting: whatever it would still show, the new game redraws.
     endAnimations();
     m_boardLocked = false;
+    m_history.clear();
     if (m_frame.tracksGameOver)
         GameOver = false;
     CurrentPage = 1;
@@ -341,12 +350,28 @@ void BoardWindow::boardClicked(int index)
 {
     if ((m_frame.tracksGameOver && GameOver) || m_boardLocked)
         return;
-    if (clickPiece(index) != Click::Moved)
+    std::any before = gameState();
+    const Click click = clickPiece(index);
+    if ((click == Click::Moved || click == Click::Changed) && before.has_value())
+        m_history.push_back(std::move(before));
+    if (click != Click::Moved)
         return;
     PlaySound(ClickSound);
     showMoveCount();
     updateClickable();
     GameWin();
+}
+
+void BoardWindow::undoMove()
+{
+    if (m_history.empty() || m_boardLocked || isWaiting() || (m_frame.tracksGameOver && GameOver))
+        return;
+    restoreGameState(m_history.back());
+    m_history.pop_back();
+    showBoard();
+    showMoveCount();
+    updateClickable();
+    announce(tr("Move taken back"));
 }
 
 void BoardWindow::updateClickable()
@@ -404,6 +429,7 @@ void BoardWindow::showPositionSet()
 {
     endAnimations();
     m_boardLocked = false;
+    m_history.clear();
     if (m_frame.tracksGameOver)
         GameOver = false;
     showBoard();
@@ -413,8 +439,11 @@ void BoardWindow::showPositionSet()
 
 void BoardWindow::GameWin()
 {
-    if (const std::optional<dravik::Verdict> solved = verdict())
+    if (const std::optional<dravik::Verdict> solved = verdict()) {
+        // A solved game has no moves to take back, whether or not it tracks GameOver.
+        m_history.clear();
         showResult(*solved);
+    }
 }
 
 Step BoardWindow::showResult(dravik::Verdict result)

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 class Announcer;
+#include <any>
 #include <optional>
 #include <vector>
 
@@ -84,6 +85,13 @@ public:
     // frame's after-move step.
     void boardClicked(int index);
 
+    // Ctrl+Z or Backspace: takes back the last move that stands, back to the start of the
+    // game, for puzzles whose window gives its state (gameState()). Ignored while an
+    // animation owns the board or a step waits, and once the puzzle is solved.
+    void undoMove();
+    // How many moves can be taken back now.
+    int movesToTakeBack() const { return static_cast<int>(m_history.size()); }
+
     // What a Step co_awaits. The wait hands control back to the event loop. A newer game,
     // unloading the window or Exit ends the waiting handler there: the code after the
     // wait never runs.
@@ -113,6 +121,8 @@ protected:
         Ignored,  // nothing changed
         Shown,    // the state changed without a move (a pick), or an animation began
         Moved,    // a move: the click sound, the count, the verdict follow
+        Changed,  // the position changed without a counted move (an X taken off): silent,
+                  // but it can be taken back like a move
     };
     // Registers a board piece: its clicks reach clickPiece(index) through the frame's guard.
     void addBoardPiece(ClickPicture* piece, int index);
@@ -126,6 +136,21 @@ protected:
     virtual std::optional<int> movesCounted() const { return std::nullopt; }
     // Draws every piece from the state.
     virtual void showBoard() {}
+    // The rules' whole state as one value, taken before every move so that undoMove() can
+    // put it back; empty (the default) for a puzzle without moves to take back.
+    virtual std::any gameState() const { return {}; }
+    // Puts back a value of gameState(), with nothing picked or selected; the frame then
+    // draws the board, the count and the hand.
+    virtual void restoreGameState(const std::any& /*state*/) {}
+    // For restoreGameState(): copies `state` into `target` when it holds a T.
+    template <typename T>
+    static bool takeState(const std::any& state, T& target)
+    {
+        const T* held = std::any_cast<T>(&state);
+        if (held)
+            target = *held;
+        return held != nullptr;
+    }
     // Every piece shows the hand where it takes a click.
     void updateClickable();
 
@@ -205,6 +230,9 @@ private:
     bool m_unloaded = false;
     bool m_boardLocked = false;
     std::vector<std::pair<ClickPicture*, int>> m_pieces;
+    // The states before each move that stands, oldest first; emptied by a new game, a
+    // position set by hand and a solution.
+    std::vector<std::any> m_history;
     // The steps now waiting; each ends with its wait or with the window.
     std::vector<WaitingStep*> m_waiting;
     frame::Rect m_countPlace{};

@@ -36,4 +36,11 @@ inline constexpr frame::Rect kBoard{kFirstSquareLeft, kFirstSquareTop, kColumns 
 // The move count (lbl_counter), right of the board; the art writes its caption above it.
 inline constexpr frame::Rect kMoveCount{725, 211, 24, 23};
 
+// Whose turn it is (lbl_turn), just under the move count's plate.
+inline constexpr frame::Rect kTurn{kMoveCount.left + kMoveCount.width / 2 - 45, 250, 90, 20};
+
+// The notice of a dead end (lbl_deadend), over the middle of the board.
+inline constexpr frame::Rect kDeadEnd{kFirstSquareLeft + 20, kFirstSquareTop + 2 * kSquareHeight + 8,
+                                      kColumns * kSquareWidth - 40, 64};
+
 } // namespace bishops

@@ -108,6 +108,18 @@ bool MovePiece(State& state, int s, int d)
     return true;
 }
 
+bool sideToMoveCanMove(const State& state)
+{
+    for (int s = 1; s <= kSquares; ++s) {
+        if (!isOfSide(state.Squares[at(s)].Piece, state.Turn))
+            continue;
+        for (int d = 1; d <= kSquares; ++d)
+            if (d != s && CheckMove(state.Squares, s, d).result == MoveCheck::Safe)
+                return true;
+    }
+    return false;
+}
+
 void deselect(State& state)
 {
     if (isSquare(state.SelectedSquare))

@@ -140,6 +140,9 @@ MoveTry CheckMove(const Board& board, int s, int d);
 // False, and the state untouched, unless CheckMove finds the move safe.
 bool MovePiece(State& state, int s, int d);
 
+// Whether the side to move has a move that MovePiece makes; none is a dead end.
+bool sideToMoveCanMove(const State& state);
+
 // Clears the selection, if any.
 void deselect(State& state);
 

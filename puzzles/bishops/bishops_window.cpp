@@ -54,6 +54,19 @@ QString squarePlace(int n)
     return QObject::tr("Row %1, column %2").arg((n - 1) / bishops::kColumns + 1).arg((n - 1) % bishops::kColumns + 1);
 }
 
+QString sideName(std::int16_t turn)
+{
+    return turn == bishops::kWhiteToMove ? QObject::tr("White") : QObject::tr("Black");
+}
+
+// The small parchment cards beside and over the board, like the move count's plate.
+QString cardStyle(int padding)
+{
+    return QStringLiteral("QLabel { background: #FBF7EC; color: #6B4116; border: 1px solid #AD7638;"
+                          " border-radius: 4px; padding: %1px; }")
+        .arg(padding);
+}
+
 QString squareState(const bishops::Square& square)
 {
     if (square.Piece == bishops::kNoBishop)
@@ -90,6 +103,28 @@ void BishopsWindow::placeOwnControls()
         brd_array[at(n)] = square;
     }
 
+    QFont small(font);
+    small.setPixelSize(10);
+    lbl_turn = new QLabel(board);
+    lbl_turn->setObjectName(QStringLiteral("lbl_turn"));
+    lbl_turn->setTextFormat(Qt::PlainText);
+    lbl_turn->setAlignment(Qt::AlignCenter);
+    lbl_turn->setFont(small);
+    lbl_turn->setStyleSheet(cardStyle(0));
+    lbl_turn->setGeometry(toQRect(bishops::kTurn));
+
+    // Over the squares but never in the way of a click: the board plays on beneath it.
+    lbl_deadend = new QLabel(board);
+    lbl_deadend->setObjectName(QStringLiteral("lbl_deadend"));
+    lbl_deadend->setTextFormat(Qt::PlainText);
+    lbl_deadend->setAlignment(Qt::AlignCenter);
+    lbl_deadend->setWordWrap(true);
+    lbl_deadend->setFont(small);
+    lbl_deadend->setStyleSheet(cardStyle(6));
+    lbl_deadend->setGeometry(toQRect(bishops::kDeadEnd));
+    lbl_deadend->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lbl_deadend->hide();
+
     // Over the squares, so it shows above the refused destination.
     img_X = new QLabel(board);
     img_X->setObjectName(QStringLiteral("img_X"));
@@ -122,13 +157,18 @@ BoardWindow::Click BishopsWindow::clickPiece(int Index)
     case bishops::ClickResult::Deselected:
         showSquare(Index);
         return Click::Shown;
-    case bishops::ClickResult::InFire:
+    case bishops::ClickResult::InFire: {
         AttackerSquare = click.AttackerSquare;
+        const QString attacker = bishops::isBlack(Game.Squares[at(AttackerSquare)].Piece) ? tr("black") : tr("white");
+        announce(tr("Move refused: %1 is in the line of fire of the %2 bishop on %3")
+                     .arg(squarePlace(Index), attacker, squarePlace(AttackerSquare).toLower()));
         AttackAnimation(click.source, Index);
         return Click::Shown;
+    }
     case bishops::ClickResult::Moved:
         showSquare(click.source);
         showSquare(Index);
+        showTurn(true);
         return Click::Moved;
     }
     return Click::Ignored;
@@ -156,6 +196,35 @@ Step BishopsWindow::AttackAnimation(int source, int destination)
     lockBoard(false);
     bishops::deselect(Game);
     showSquare(source);
+}
+
+void BishopsWindow::restoreGameState(const std::any& state)
+{
+    // The position before the move, its bishop no longer selected; the turn comes with it.
+    if (takeState(state, Game))
+        bishops::deselect(Game);
+    AttackerSquare = -1;
+}
+
+void BishopsWindow::showTurn(bool afterMove)
+{
+    const QString turn = tr("%1 to move").arg(sideName(Game.Turn));
+    lbl_turn->setText(turn);
+    lbl_turn->setAccessibleName(turn);
+    const bool deadEnd = !bishops::sideToMoveCanMove(Game) && !verdict();
+    if (!deadEnd) {
+        lbl_deadend->hide();
+        return;
+    }
+    const QString notice = tr("%1 has no move.\nCtrl+Z takes the last move back,\nor New Game starts again.")
+                               .arg(sideName(Game.Turn));
+    const QString spoken = QString(notice).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    lbl_deadend->setText(notice);
+    lbl_deadend->setAccessibleName(spoken);
+    lbl_deadend->raise();
+    lbl_deadend->show();
+    if (afterMove)
+        announce(spoken);
 }
 
 std::optional<dravik::Verdict> BishopsWindow::verdict() const
@@ -201,6 +270,7 @@ void BishopsWindow::showBoard()
 {
     for (int n = 1; n <= bishops::kSquares; ++n)
         showSquare(n);
+    showTurn(false);
 }
 
 QString BishopsWindow::boardMismatch() const
@@ -214,5 +284,9 @@ QString BishopsWindow::boardMismatch() const
     }
     if (img_X->isVisible())
         return QStringLiteral("the refusal X is still up");
+    if (!lbl_turn->text().startsWith(sideName(Game.Turn)))
+        return QStringLiteral("the turn label shows another side");
+    if (lbl_deadend->isVisible() == bishops::sideToMoveCanMove(Game) && !verdict())
+        return QStringLiteral("the dead-end notice disagrees with the board");
     return countMismatch();
 }

@@ -26,6 +26,10 @@ public:
     QPixmap img_empty;
     QLabel* img_X = nullptr;
     using BoardWindow::lbl_counter;
+    // "White to move" or "Black to move", under the move count.
+    QLabel* lbl_turn = nullptr;
+    // Over the board while the side to move has no move: what is left to do.
+    QLabel* lbl_deadend = nullptr;
 
     // The game: Squares, Turn, SelectedSquare and the moves made. The squares always
     // show what it says.
@@ -48,10 +52,15 @@ protected:
     std::optional<dravik::Verdict> verdict() const override;
     std::optional<int> movesCounted() const override { return Game.Moves; }
     void showBoard() override;
+    std::any gameState() const override { return Game; }
+    void restoreGameState(const std::any& state) override;
 
 private:
     // Shows a refused move: the X over the destination, the attacker blinking.
     Step AttackAnimation(int source, int destination);
     void showAllSquares();
     void showSquare(int n);
+    // The turn label and, at a dead end, its notice; `afterMove`: a dead end just reached
+    // is announced.
+    void showTurn(bool afterMove);
 };

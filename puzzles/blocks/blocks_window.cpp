@@ -75,6 +75,13 @@ BoardWindow::Click BlocksWindow::clickPiece(int Index)
     return click == blocks::Click::Swapped ? Click::Moved : Click::Shown;
 }
 
+void BlocksWindow::restoreGameState(const std::any& state)
+{
+    // The position before the swap, with its block put down again.
+    if (takeState(state, Places))
+        Places.picked = 0;
+}
+
 std::optional<dravik::Verdict> BlocksWindow::verdict() const
 {
     return blocks::verdict(Places.letters);

@@ -39,6 +39,8 @@ protected:
     void placeOwnControls() override;
     void startFirstGame() override { InitNewGameFirstTime(); }
     Click clickPiece(int Index) override;
+    std::any gameState() const override { return Places; }
+    void restoreGameState(const std::any& state) override;
     std::optional<dravik::Verdict> verdict() const override;
     void showBoard() override;
 

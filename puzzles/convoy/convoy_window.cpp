@@ -70,13 +70,19 @@ BoardWindow::Click ConvoyWindow::clickPiece(int Index)
     case convoy::Click::Removed:
         showBoard();
         showScore();
-        return Click::Shown;
+        return Click::Changed;
     case convoy::Click::Placed:
         showBoard();
         showScore();
         return Click::Moved;
     }
     return Click::Ignored;
+}
+
+void ConvoyWindow::restoreGameState(const std::any& state)
+{
+    if (takeState(state, XBoard))
+        showScore();
 }
 
 std::optional<dravik::Verdict> ConvoyWindow::verdict() const

@@ -36,6 +36,8 @@ public:
 protected:
     void placeOwnControls() override;
     Click clickPiece(int Index) override;
+    std::any gameState() const override { return XBoard; }
+    void restoreGameState(const std::any& state) override;
     std::optional<dravik::Verdict> verdict() const override;
     void showBoard() override;
 

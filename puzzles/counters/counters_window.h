@@ -49,6 +49,8 @@ protected:
     std::optional<dravik::Verdict> verdict() const override;
     std::optional<int> movesCounted() const override { return Game.Moves; }
     void showBoard() override;
+    std::any gameState() const override { return Game; }
+    void restoreGameState(const std::any& state) override { takeState(state, Game); }
 
 private:
     Step dealCounters();

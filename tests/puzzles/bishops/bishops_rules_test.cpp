@@ -74,6 +74,7 @@ struct Search {
     int fewestToGoal = -1;
     std::uint64_t firstGoal = 0;
     int deadEnds = 0;  // positions whose side to move has no move at all
+    int deadEndsMisjudged = 0;  // positions where sideToMoveCanMove says otherwise
 };
 
 // Every position reachable from the start, each with its fewest moves, found by trying
@@ -112,6 +113,8 @@ const Search& searchFromStart()
             }
             if (!anyMove)
                 ++s.deadEnds;
+            if (anyMove != bishops::sideToMoveCanMove(here))
+                ++s.deadEndsMisjudged;
         }
         return s;
     }();
@@ -462,6 +465,8 @@ void BishopsRulesTest::whiteIsTrappedAfterFourMoves()
         }
     }
     QCOMPARE(selectable, 4);
+    QVERIFY(!bishops::sideToMoveCanMove(state));
+    QVERIFY(bishops::sideToMoveCanMove(bishops::newGame()));
 }
 
 void BishopsRulesTest::verdict_data()
@@ -559,6 +564,7 @@ void BishopsRulesTest::fewestMovesIsThirtySix()
         QVERIFY(bishops::isValidState(state) && state.SelectedSquare == 0);
     // The trap is one of the dead ends the pages warn about.
     QVERIFY(s.deadEnds > 0);
+    QCOMPARE(s.deadEndsMisjudged, 0);
 }
 
 void BishopsRulesTest::knownSolutionPlaysThrough()

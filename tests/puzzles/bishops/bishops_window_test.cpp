@@ -12,9 +12,12 @@
 #include "tests/puzzles/bishops/bishops_solution.h"
 #include "tests/support/game_fixture.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -76,6 +79,7 @@ private slots:
     void refusedMoveAnimation();
     void clicksDuringRefusalIgnored();
     void whiteTrappedAfterFourMoves();
+    void turnShownAndDeadEndTold();
     void winInThirtySix();
     void winInMore_data();
     void winInMore();
@@ -401,7 +405,13 @@ void BishopsWindowTest::refusedMoveAnimation()
         frames << Frame{m_window->img_X->isVisible(), m_window->img_X->pos(), square(attacker)->isVisible(),
                         m_window->isBoardLocked()};
     };
+    QSignalSpy said(m_window.data(), &BoardWindow::announced);
     play(from, to);
+    // A screen reader hears the refusal, naming the bishop that fires.
+    QCOMPARE(said.count(), 1);
+    const QString spoken = said.front().at(0).toString();
+    QVERIFY2(spoken.startsWith(QStringLiteral("Move refused")), qPrintable(spoken));
+    QVERIFY2(spoken.contains(QStringLiteral("black bishop on row 1, column %1").arg(attacker)), qPrintable(spoken));
 
     const QPoint over(bishops::squareLeft(to), bishops::squareTop(to));
     // Seen during the waits after the X is placed, after it shows, after the attacker
@@ -481,6 +491,50 @@ void BishopsWindowTest::whiteTrappedAfterFourMoves()
     QCOMPARE(MoveCount, std::int16_t{4});
     QCOMPARE(clickSounds(), 0);
     QVERIFY(m_clock->pauses > 0);  // some tries were refused with the animation
+}
+
+void BishopsWindowTest::turnShownAndDeadEndTold()
+{
+    QLabel* turn = m_window->lbl_turn;
+    QLabel* notice = m_window->lbl_deadend;
+    QCOMPARE(turn->text(), QStringLiteral("White to move"));
+    QCOMPARE(turn->accessibleName(), turn->text());
+    QVERIFY(turn->isVisible() && !notice->isVisible());
+    QSignalSpy said(m_window.data(), &BoardWindow::announced);
+    play(18, 15);
+    QCOMPARE(turn->text(), QStringLiteral("Black to move"));
+    play(4, 13);
+    play(19, 14);
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(said.count(), 0);
+    play(1, 16);
+    // White is stuck: the board says so quietly, takes no click away, and is heard once.
+    QCOMPARE(turn->text(), QStringLiteral("White to move"));
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->text().startsWith(QStringLiteral("White has no move.")));
+    QVERIFY(notice->text().contains(QStringLiteral("Ctrl+Z")) && notice->text().contains(QStringLiteral("New Game")));
+    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.front().at(0).toString(), notice->accessibleName());
+    QVERIFY(notice->accessibleName().startsWith(QStringLiteral("White has no move. Ctrl+Z")));
+    QCOMPARE(m_window->boardMismatch(), QString());
+    // A click on a stuck bishop still selects it, under the notice.
+    click(15);
+    QCOMPARE(m_window->Game.SelectedSquare, std::int16_t{15});
+    m_window->mnu_new->trigger();
+    testing::settle();
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(turn->text(), QStringLiteral("White to move"));
+    // A position set by hand is judged too, without a word.
+    State stuck = bishops::newGame();
+    for (const auto& [from, to] : {std::pair{18, 15}, {4, 13}, {19, 14}, {1, 16}}) {
+        bishops::click(stuck, from);
+        bishops::click(stuck, to);
+    }
+    m_window->setPosition(stuck, 4);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(said.count(), 1);
 }
 
 void BishopsWindowTest::winInThirtySix()
