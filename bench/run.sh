@@ -206,7 +206,7 @@ for run in $(seq "$runs"); do
   echo "  run $run of $runs done"
 done
 
-echo "Memory and switches over $rounds rounds through the five windows (File menu, through the X server)"
+echo "Memory and switches over $rounds rounds through the windows (File menu, through the X server)"
 start dravik
 sleep 3
 read -r rss pss < <(memory "$pid")
@@ -214,17 +214,26 @@ record "round_rss_kb.0 $rss"
 record "round_pss_kb.0 $pss"
 rounds_done=0
 switches=0
+# Every registered puzzle's File-menu mnemonic, in number order: a round goes from the
+# second puzzle (8 Rezazado: one move, its sound) through the others back to the first.
+menu_keys=()
+while read -r _ key; do menu_keys+=("$key"); done < <(
+  for registration in puzzles/*/CMakeLists.txt; do
+    awk 'match($0, /NUMBER [0-9]+/) { n = substr($0, RSTART + 7, RLENGTH - 7) }
+         match($0, /CAPTION "[^"]*"/) { c = substr($0, RSTART + 9, RLENGTH - 10); k = tolower(substr(c, index(c, "&") + 1, 1)) }
+         END { if (n != "") print n, k }' "$registration"
+  done | sort -n)
+round_keys=("${menu_keys[@]:1}" "${menu_keys[0]}")
+counter_key=${menu_keys[1]}
 for round in $(seq "$rounds"); do
-  # Raceway -> 8 Rezazado (one move, its sound) -> Zizev Azevaz -> Dediv Ozorav
-  # -> Vuduzu'd Evozad -> Raceway
   ok=1
-  for key in c z d v r; do
+  for key in "${round_keys[@]}"; do
     if ! switch_to "$key"; then ok=0; break; fi
     switches=$((switches + 1))
     record "switch_cpu_ms $step_cpu_ms"
     record "switch_wall_ms $step_wall_ms"
     record "switch_ticks $step_ticks"
-    if [ "$key" = c ]; then
+    if [ "$key" = "$counter_key" ]; then
       sleep 0.3
       click_counter || { ok=0; break; }
     fi
