@@ -273,7 +273,7 @@ private slots:
         connect(&modalPlayer, &QTimer::timeout, this, &RandomPlayTest::playModal);
         modalPlayer.start();
 
-        Forms::switchTo(1 + pick(5));
+        Forms::switchTo(1 + pick(puzzle_table::kPuzzleCount));
         QVERIFY(QTest::qWaitForWindowExposed(Forms::current()));
         while (m_events < events && m_failure.isEmpty()) {
             step();
