@@ -2,6 +2,9 @@
 // reads its own files and falls back to the English ones it lacks.
 #include "app/board_window.h"
 #include "app/click_picture.h"
+#include "app/frame_only_window.h"
+#include "app/verdict.h"
+#include "puzzles/puzzle_table.h"
 #include "app/help_window.h"
 #include "app/language.h"
 #include "app/program_folder.h"
@@ -16,6 +19,18 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A window whose verdicts the test hands in.
+class VerdictWindow : public FrameOnlyWindow {
+public:
+    using FrameOnlyWindow::FrameOnlyWindow;
+    using BoardWindow::showResult;
+};
+
+} // namespace
 
 class LanguageTest : public QObject {
     Q_OBJECT
@@ -88,6 +103,8 @@ private slots:
     void germanIsInstalledFromTheProgramFolder()
     {
         QCOMPARE(languageFolder(), QString());
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_MESSAGES");
         qputenv("LANGUAGE", "de");
         qputenv("LANG", "de_DE.UTF-8");
         QCOMPARE(installLanguage(*QCoreApplication::instance()), QStringLiteral("de"));
@@ -123,6 +140,35 @@ private slots:
                  qPrintable(m_window->img_instruct->accessibleDescription()));
         m_window->img_arrowright_DragDrop();
         QVERIFY(m_window->img_instruct->accessibleDescription().startsWith(QStringLiteral("Nach dem Rennen\n")));
+    }
+
+    // The rules' verdicts are English; the window says them in German, a number kept.
+    void verdictsAreTranslatedAtTheWindow_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fewest moves") << QString::fromStdString(dravik::movesVerdict(28, 28).message)
+                                      << QStringLiteral("Sie haben das Rätsel mit den wenigsten möglichen Zügen gelöst!");
+        QTest::newRow("a number in it") << QStringLiteral("...but you required 12 attempts to solve the puzzle.")
+                                        << QStringLiteral("... aber Sie haben 12 Versuche gebraucht, um das Rätsel zu lösen.");
+        QTest::newRow("untranslated, with a number") << QStringLiteral("Solved in 7 tries.") << QStringLiteral("Solved in 7 tries.");
+    }
+    void verdictsAreTranslatedAtTheWindow()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, shown);
+        auto* window = new VerdictWindow(*puzzle_table::puzzle(1).frame);
+        window->Form_Load();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        testing::ResultSeen seen;
+        QTimer* closer = testing::closeResultWhenShown(seen);
+        window->showResult(dravik::Verdict{false, english.toStdString()});
+        testing::settle();
+        delete closer;
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.message, shown);
+        window->unload();
     }
 
     void helpTextsComeFromTheLanguageFolderThenEnglish()
