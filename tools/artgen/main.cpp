@@ -4,6 +4,9 @@
 //   artgen --fonts DIR --svg DIR --pages DIR --resources DIR --game DIR
 //          [--allow-missing-pages]
 //
+// The pages of every other language come from a folder of the page folder named after
+// it (de/1/1.txt) and go to the same folder of the program folder (de/1/1.gif).
+//
 // Every picture is drawn twice from the same source: at its own size and at twice its
 // size for high-density screens. The second copy carries Qt's "@2x" mark before the
 // extension (splash@2x.png, 3/1@2x.gif), so the file names the windows use never change.
