@@ -4,6 +4,7 @@
 #include "app/click_picture.h"
 #include "app/forms.h"
 #include "app/help_window.h"
+#include "app/language.h"
 #include "app/module1.h"
 #include "app/platform/wait_clock.h"
 #include "app/platform/sound_output.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
 
@@ -75,6 +77,24 @@ std::future<QImage> decodeBackground(int puzzleNumber)
     } catch (const std::system_error&) {
         return std::async(std::launch::deferred, decode);
     }
+}
+
+// The verdict in the player's language; English is the rules' own words. A message that
+// names a number is translated as its pattern, the number standing as "%1" ("...but you
+// required %1 attempts..."), and the number put back.
+QString verdictText(const std::string& message)
+{
+    const QString english = QString::fromStdString(message);
+    const QString whole = QCoreApplication::translate("Verdict", message.c_str());
+    if (whole != english)
+        return whole;
+    const QRegularExpression number(QStringLiteral("\\d+"));
+    const QRegularExpressionMatch found = number.match(english);
+    if (!found.hasMatch())
+        return english;
+    const QString pattern = QString(english).replace(found.capturedStart(), found.capturedLength(), QStringLiteral("%1"));
+    const QString translated = QCoreApplication::translate("Verdict", pattern.toUtf8().constData());
+    return translated == pattern ? english : translated.arg(found.captured());
 }
 
 QString missingPageText(int page)
@@ -199,7 +219,7 @@ void BoardWindow::buildMenus()
             continue;
         const int target = other->puzzleNumber;
         separator(shown++, target);
-        QAction* action = mnu_file->addAction(QString::fromLatin1(other->menuCaption), this,
+        QAction* action = mnu_file->addAction(QCoreApplication::translate("Puzzle", other->menuCaption), this,
                                               [target] { Forms::switchTo(target); });
         action->setObjectName(QString::fromLatin1(m_frame.menuNamePrefix) + QString::number(target));
     }
@@ -209,7 +229,7 @@ void BoardWindow::buildMenus()
 
     mnu_help = bar->addMenu(tr("&Help"));
     mnu_help->setObjectName(QStringLiteral("mnu_help"));
-    mnu_about = mnu_help->addAction(QString::fromLatin1(m_frame.aboutCaption), this,
+    mnu_about = mnu_help->addAction(QCoreApplication::translate("Puzzle", m_frame.aboutCaption), this,
                                     &BoardWindow::mnu_about_Click);
     mnu_about->setObjectName(QStringLiteral("mnu_about"));
 }
@@ -233,7 +253,13 @@ void BoardWindow::showPage(int page, PageTurn turn)
 {
     // The page's words travel inside its picture; a page without them is read as a picture only.
     QString words;
-    QPixmap picture = loadProgramPicture(QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page), &words);
+    const QString name = QStringLiteral("%1/%2.gif").arg(PuzzleNumber).arg(page);
+    // The language's own page first; one it lacks is shown in English.
+    QPixmap picture;
+    if (const QString folder = languageFolder(); !folder.isEmpty())
+        picture = loadProgramPicture(folder + QLatin1Char('/') + name, &words);
+    if (picture.isNull())
+        picture = loadProgramPicture(name, &words);
     if (picture.isNull()) {
         picture = missingPage(page);
         words = missingPageText(page);
@@ -451,7 +477,7 @@ Step BoardWindow::showResult(dravik::Verdict result)
     ResultDialog& win = frm_win();
     win.setPicture(result.best ? win.img_welldone->pixmap() : win.img_notbad->pixmap());
     if (!result.message.empty())
-        win.lbl_winmessage->setText(QString::fromStdString(result.message));
+        win.lbl_winmessage->setText(verdictText(result.message));
     announce(tr("%1 %2").arg(win.accessibleName(), win.lbl_winmessage->text()));
     win.openModal();
     co_await Wait(this, 0.0, &win);

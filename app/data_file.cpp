@@ -82,7 +82,7 @@ std::optional<std::string> readValue(QWidget* parent, const char* section, const
     switch (platform::probeFile(file)) {
     case platform::Probe::NotFound: {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Dravik"),
-                        QStringLiteral("data file missing"), QMessageBox::Ok, parent);
+                        QCoreApplication::translate("DataFile", "data file missing"), QMessageBox::Ok, parent);
         box.exec();
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "app/click_picture.h"
 #include "app/first_activation.h"
+#include "app/language.h"
 #include "app/platform/web_link.h"
 #include "app/product.h"
 #include "app/program_folder.h"
@@ -59,7 +60,7 @@ QString decodeText(const QByteArray& bytes)
 
 QString cannotRead(const QString& path, const QString& reason)
 {
-    return QStringLiteral("[%1 could not be read: %2.]").arg(QFileInfo(path).fileName(), reason);
+    return HelpWindow::tr("[%1 could not be read: %2.]").arg(QFileInfo(path).fileName(), reason);
 }
 
 bool hasVeryLongWord(const QString& text)
@@ -97,7 +98,7 @@ HelpWindow::HelpWindow(QWidget* owner, View opening)
       m_opening(opening)
 {
     setObjectName(QStringLiteral("frm_help"));
-    setWindowTitle(QStringLiteral("About %1").arg(QString::fromLatin1(kTitleLine)));
+    setWindowTitle(tr("About %1").arg(QString::fromLatin1(kTitleLine)));
     setModal(true);
 
     txt_help = new QPlainTextEdit(this);
@@ -110,9 +111,9 @@ HelpWindow::HelpWindow(QWidget* owner, View opening)
         connect(button, &QPushButton::clicked, this, [this, index] { btn_help_Click(index); });
         m_buttons[index] = button;
     };
-    makeButton(kIndexRules, QStringLiteral("More Dravik Games"));
-    makeButton(kIndexAbout, QStringLiteral("About"));
-    makeButton(kIndexOk, QStringLiteral("OK"));
+    makeButton(kIndexRules, tr("More Dravik Games"));
+    makeButton(kIndexAbout, tr("About"));
+    makeButton(kIndexOk, tr("OK"));
 
     img_help2 = new QLabel(this);
     img_help2->setObjectName(QStringLiteral("img_help2"));
@@ -258,7 +259,7 @@ void HelpWindow::showRulesView()
 
 void HelpWindow::DisplayHelp(const QString& name)
 {
-    const QString text = ReadHelpFile(programPath(name));
+    const QString text = ReadHelpFile(languagePath(name));
     // Breaking a line at a word boundary where possible costs time that grows with the
     // square of the longest word: a file holding one huge word would freeze the window
     // for minutes. Such a file is broken anywhere instead. The old text goes first, or
@@ -292,9 +293,9 @@ QString HelpWindow::ReadHelpFile(const QString& path)
     if (::fstat(f.fd, &st) != 0)
         return cannotRead(path, QString::fromLocal8Bit(std::strerror(errno)));
     if (S_ISDIR(st.st_mode))
-        return cannotRead(path, QStringLiteral("there is a folder of that name"));
+        return cannotRead(path, tr("there is a folder of that name"));
     if (!S_ISREG(st.st_mode))
-        return cannotRead(path, QStringLiteral("it is not an ordinary file"));
+        return cannotRead(path, tr("it is not an ordinary file"));
 
     QByteArray bytes;
     bytes.resize(static_cast<qsizetype>(std::min<qint64>(st.st_size, kMaxShownBytes)));
@@ -330,12 +331,12 @@ QString HelpWindow::ReadHelpFile(const QString& path)
     QString longer;
     if (const qsizetype cut = lineLimit(text, kMaxShownLines); cut < text.size()) {
         text.truncate(cut);
-        longer = QStringLiteral("%1 lines").arg(kMaxShownLines);
+        longer = tr("%1 lines").arg(kMaxShownLines);
     } else if (more) {
-        longer = QStringLiteral("%1 KiB").arg(kMaxShownBytes / 1024);
+        longer = tr("%1 KiB").arg(kMaxShownBytes / 1024);
     }
     if (!longer.isEmpty())
-        text += QStringLiteral("\n\n[%1 is longer than %2; the rest of it is not shown.]")
+        text += QStringLiteral("\n\n") + tr("[%1 is longer than %2; the rest of it is not shown.]")
                     .arg(QFileInfo(path).fileName(), longer);
     return text;
 }
@@ -357,6 +358,6 @@ void HelpWindow::lbl_url_Click()
     if (platform::openWebAddress(QString::fromLatin1(kWebAddress)))
         return;
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitleLine),
-                    QStringLiteral("oops, unable to link you there"), QMessageBox::Ok, this);
+                    tr("oops, unable to link you there"), QMessageBox::Ok, this);
     box.exec();
 }

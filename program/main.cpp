@@ -1,4 +1,5 @@
 #include "app/forms.h"
+#include "app/language.h"
 #include "app/product.h"
 #include "app/program_folder.h"
 #include "app/platform/session_bus.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[])
         QMessageBox::critical(nullptr, QString::fromLatin1(kTitleLine), text);
         return 1;
     }
+    installLanguage(app);
     registerPuzzleWindows();
 
     Main();

@@ -13,6 +13,7 @@ cd "$here"
 packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool x11-utils openbox
   dbus-daemon at-spi2-core python3-pyatspi

@@ -21,3 +21,17 @@ foreach(name rules.txt dravik.txt)
     message(WARNING "${TEXT_DIR}/${name} is missing; the program folder has no ${name} yet")
   endif()
 endforeach()
+
+# Each language's own help texts, in its folder beside the program (de/rules.txt). A text
+# a language lacks is read in English.
+file(GLOB languages RELATIVE "${TEXT_DIR}" "${TEXT_DIR}/*")
+foreach(language IN LISTS languages)
+  if(IS_DIRECTORY "${TEXT_DIR}/${language}")
+    foreach(name rules.txt dravik.txt)
+      if(EXISTS "${TEXT_DIR}/${language}/${name}")
+        file(MAKE_DIRECTORY "${GAME_DIR}/${language}")
+        file(COPY_FILE "${TEXT_DIR}/${language}/${name}" "${GAME_DIR}/${language}/${name}" ONLY_IF_DIFFERENT)
+      endif()
+    endforeach()
+  endif()
+endforeach()

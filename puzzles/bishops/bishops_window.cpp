@@ -54,6 +54,13 @@ QString squarePlace(int n)
     return QObject::tr("Row %1, column %2").arg((n - 1) / bishops::kColumns + 1).arg((n - 1) % bishops::kColumns + 1);
 }
 
+// The same inside a sentence, where English writes it in lower case and other
+// languages may not.
+QString squarePlaceInText(int n)
+{
+    return QObject::tr("row %1, column %2").arg((n - 1) / bishops::kColumns + 1).arg((n - 1) % bishops::kColumns + 1);
+}
+
 QString sideName(std::int16_t turn)
 {
     return turn == bishops::kWhiteToMove ? QObject::tr("White") : QObject::tr("Black");
@@ -161,7 +168,7 @@ BoardWindow::Click BishopsWindow::clickPiece(int Index)
         AttackerSquare = click.AttackerSquare;
         const QString attacker = bishops::isBlack(Game.Squares[at(AttackerSquare)].Piece) ? tr("black") : tr("white");
         announce(tr("Move refused: %1 is in the line of fire of the %2 bishop on %3")
-                     .arg(squarePlace(Index), attacker, squarePlace(AttackerSquare).toLower()));
+                     .arg(squarePlace(Index), attacker, squarePlaceInText(AttackerSquare)));
         AttackAnimation(click.source, Index);
         return Click::Shown;
     }

@@ -114,7 +114,7 @@ void RacewayWindow::placeOwnControls()
     connect(txt_answer, &QLineEdit::returnPressed, btn_send, &QPushButton::click);
     setTabOrder(txt_answer, btn_send);
 
-    lbl_message = new QLabel(QStringLiteral("NOT CORRECT"), face());
+    lbl_message = new QLabel(tr("NOT CORRECT"), face());
     lbl_message->setObjectName(QStringLiteral("lbl_message"));
     lbl_message->hide();
     lbl_message->setGeometry(toQRect(raceway::kWrongMessage));

@@ -284,7 +284,7 @@ QImage bishopRefusalX(qreal scale)
     return img;
 }
 
-void drawBishopsExchangeFigure(QPainter& p, const QRectF& box)
+void drawBishopsExchangeFigure(QPainter& p, const QRectF& box, const FigureWords& words)
 {
     const qreal captionSpace = 16, gap = 40;
     const qreal cell = std::floor(std::min((box.width() - gap) / 8.0, (box.height() - captionSpace) / 5.0));
@@ -297,8 +297,8 @@ void drawBishopsExchangeFigure(QPainter& p, const QRectF& box)
     drawArrow(p, QPointF(start.outline().right() + 8, midY), QPointF(goal.outline().left() - 8, midY), ink::bronze,
               2.2, false);
     const qreal baseline = start.outline().bottom() + 13;
-    drawCaption(p, start.outline().center().x(), baseline, QStringLiteral("start"));
-    drawCaption(p, goal.outline().center().x(), baseline, QStringLiteral("goal"));
+    drawCaption(p, start.outline().center().x(), baseline, words(QStringLiteral("start")));
+    drawCaption(p, goal.outline().center().x(), baseline, words(QStringLiteral("goal")));
 }
 
 void drawBishopsMoveFigure(QPainter& p, const QRectF& box)
@@ -362,8 +362,8 @@ PuzzleArt bishopsArt()
                                         }});
     art.pictures.push_back({QStringLiteral("bishop_x"), square, bishopRefusalX});
     art.figures = {{QStringLiteral("bishops-exchange"), 122, drawBishopsExchangeFigure},
-                   {QStringLiteral("bishops-move"), 104, drawBishopsMoveFigure},
-                   {QStringLiteral("bishops-fire"), 104, drawBishopsFireFigure}};
+                   {QStringLiteral("bishops-move"), 104, [](QPainter& p, const QRectF& r, const FigureWords&) { drawBishopsMoveFigure(p, r); }},
+                   {QStringLiteral("bishops-fire"), 104, [](QPainter& p, const QRectF& r, const FigureWords&) { drawBishopsFireFigure(p, r); }}};
     return art;
 }
 

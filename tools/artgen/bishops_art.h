@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "puzzle_art.h"
+
 namespace artgen {
 
 // The framed 4 x 5 board exactly under the window's squares, and the caption over the
@@ -19,7 +21,7 @@ QImage bishopPicture(bool black, bool lightSquare, bool framed, qreal scale);
 QImage bishopRefusalX(qreal scale);
 
 // Page figures, each fitted into `box`.
-void drawBishopsExchangeFigure(QPainter& p, const QRectF& box);
+void drawBishopsExchangeFigure(QPainter& p, const QRectF& box, const FigureWords& words);
 void drawBishopsMoveFigure(QPainter& p, const QRectF& box);
 void drawBishopsFireFigure(QPainter& p, const QRectF& box);
 

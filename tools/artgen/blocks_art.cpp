@@ -259,7 +259,7 @@ PuzzleArt blocksArt()
         art.pictures.push_back({QStringLiteral("block_%1").arg(k), {blocks::kPlaceSize, blocks::kPlaceSize},
                                 [k](qreal scale) { return blockTile(k, scale); }});
     const auto figure = [](BlocksFigure kind) {
-        return [kind](QPainter& p, const QRectF& r) { drawBlocksFigure(p, r, kind); };
+        return [kind](QPainter& p, const QRectF& r, const FigureWords&) { drawBlocksFigure(p, r, kind); };
     };
     art.figures = {{QStringLiteral("blocks-start"), 112, figure(BlocksFigure::Start)},
                    {QStringLiteral("blocks-touch"), 100, figure(BlocksFigure::Touch)},

@@ -327,8 +327,8 @@ PuzzleArt convoyArt()
     PuzzleArt art;
     art.board = drawConvoyBoard;
     art.pictures.push_back({QStringLiteral("x_mark"), {convoy::kCellSize, convoy::kCellSize}, convoyX});
-    art.figures = {{QStringLiteral("convoy-board"), 104, drawConvoyBoardFigure},
-                   {QStringLiteral("convoy-slants"), 104, drawConvoySlantsFigure}};
+    art.figures = {{QStringLiteral("convoy-board"), 104, [](QPainter& p, const QRectF& r, const FigureWords&) { drawConvoyBoardFigure(p, r); }},
+                   {QStringLiteral("convoy-slants"), 104, [](QPainter& p, const QRectF& r, const FigureWords&) { drawConvoySlantsFigure(p, r); }}};
     // Score strips: X's still to place.
     for (int k = 0; k <= 10; ++k)
         art.files.push_back({QStringLiteral("X/%1").arg(k), {convoy::kScoreStrip.width, convoy::kScoreStrip.height},

@@ -18,7 +18,7 @@ PuzzleArt countersArt()
         art.pictures.push_back({QStringLiteral("counter_%1").arg(k), {counters::kPointSize, counters::kPointSize},
                                 [k](qreal scale) { return counter(k, scale); }});
     const auto figure = [](CountersFigure kind) {
-        return [kind](QPainter& p, const QRectF& r) { drawCountersFigure(p, r, kind); };
+        return [kind](QPainter& p, const QRectF& r, const FigureWords&) { drawCountersFigure(p, r, kind); };
     };
     art.figures = {{QStringLiteral("counters-board"), 118, figure(CountersFigure::Board)},
                    {QStringLiteral("counters-start"), 118, figure(CountersFigure::Start)},

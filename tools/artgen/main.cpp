@@ -4,6 +4,9 @@
 //   artgen --fonts DIR --svg DIR --pages DIR --resources DIR --game DIR
 //          [--allow-missing-pages]
 //
+// The pages of every other language come from a folder of the page folder named after
+// it (de/1/1.txt) and go to the same folder of the program folder (de/1/1.gif).
+//
 // Every picture is drawn twice from the same source: at its own size and at twice its
 // size for high-density screens. The second copy carries Qt's "@2x" mark before the
 // extension (splash@2x.png, 3/1@2x.gif), so the file names the windows use never change.
@@ -26,6 +29,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cstdio>
@@ -269,57 +273,76 @@ int main(int argc, char** argv)
         }
     }
 
-    // Instruction pages from their texts.
+    // Instruction pages from their texts: English in the page folder itself, every other
+    // language in a folder of its own there (de/1/1.txt), drawn into the same folder of
+    // the program folder (de/1/1.gif). A page a language lacks is shown in English.
     const QString pagesDir = cli.value(pagesOpt);
     const QSize pageSize(frame::kPanel.width, frame::kPanel.height);
     int missing = 0;
-    for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
-        const int pages = puzzle_table::puzzle(n).frame->lastPage;
-        for (int page = 1; page <= pages; ++page) {
-            const QString rel = QStringLiteral("%1/%2.txt").arg(n).arg(page);
-            QFile src(pagesDir + QLatin1Char('/') + rel);
-            if (!src.open(QIODevice::ReadOnly)) {
-                ++missing;
-                const QString msg = QStringLiteral("page text %1 is missing").arg(src.fileName());
-                if (cli.isSet(missingOpt))
-                    warn(msg + QStringLiteral("; its page is not made"));
-                else
-                    fail(msg);
-                continue;
-            }
-            const QString text = QString::fromUtf8(src.readAll());
-            for (const qreal scale : kScales) {
-                const PageResult r = renderPage(text, {rel, page, pages}, scale);
-                if (cli.isSet(previewOpt) && !r.image.isNull()) {
-                    QDir().mkpath(cli.value(previewOpt));
-                    r.image.save(QStringLiteral("%1/page_%2_%3%4")
-                                     .arg(cli.value(previewOpt))
-                                     .arg(n)
-                                     .arg(page)
-                                     .arg(suffix(scale, ".png")));
+    const QRegularExpression languageName(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    const auto drawPages = [&](const QString& language) {
+        const QString from = language.isEmpty() ? pagesDir : pagesDir + QLatin1Char('/') + language;
+        const QString to = language.isEmpty() ? game : game + QLatin1Char('/') + language;
+        const QString prefix = language.isEmpty() ? QString() : language + QLatin1Char('/');
+        PageWords words;
+        if (!language.isEmpty() && !readPageWords(from + QStringLiteral("/page_words.txt"), &words, &error))
+            fail(error);
+        for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
+            const int pages = puzzle_table::puzzle(n).frame->lastPage;
+            for (int page = 1; page <= pages; ++page) {
+                const QString rel = QStringLiteral("%1/%2.txt").arg(n).arg(page);
+                QFile src(from + QLatin1Char('/') + rel);
+                if (!src.open(QIODevice::ReadOnly)) {
+                    if (!language.isEmpty())
+                        continue;
+                    ++missing;
+                    const QString msg = QStringLiteral("page text %1 is missing").arg(src.fileName());
+                    if (cli.isSet(missingOpt))
+                        warn(msg + QStringLiteral("; its page is not made"));
+                    else
+                        fail(msg);
+                    continue;
                 }
-                if (!r.error.isEmpty()) {
-                    fail(r.error);
-                    break;
+                const QString text = QString::fromUtf8(src.readAll());
+                for (const qreal scale : kScales) {
+                    const PageResult r = renderPage(text, {prefix + rel, page, pages, words}, scale);
+                    if (cli.isSet(previewOpt) && !r.image.isNull()) {
+                        QDir().mkpath(cli.value(previewOpt));
+                        r.image.save(QStringLiteral("%1/page_%2%3_%4%5")
+                                         .arg(cli.value(previewOpt), language.isEmpty() ? QString() : language + QLatin1Char('_'))
+                                         .arg(n)
+                                         .arg(page)
+                                         .arg(suffix(scale, ".png")));
+                    }
+                    if (!r.error.isEmpty()) {
+                        fail(r.error);
+                        break;
+                    }
+                    emitGif(QStringLiteral("%1/%2/%3%4").arg(to).arg(n).arg(page).arg(suffix(scale, ".gif")), r.image,
+                            pageSize, scale, r.words);
                 }
-                emitGif(QStringLiteral("%1/%2/%3%4").arg(game).arg(n).arg(page).arg(suffix(scale, ".gif")), r.image,
-                        pageSize, scale, r.words);
             }
+            const QString extra = QStringLiteral("%1/%2/%3.txt").arg(from).arg(n).arg(pages + 1);
+            if (QFileInfo::exists(extra))
+                fail(QStringLiteral("%1 is not shown by the game (puzzle %2 has %3 pages)").arg(extra).arg(n).arg(pages));
         }
-        const QString extra = QStringLiteral("%1/%2/%3.txt").arg(pagesDir).arg(n).arg(pages + 1);
-        if (QFileInfo::exists(extra))
-            fail(QStringLiteral("%1 is not shown by the game (puzzle %2 has %3 pages)").arg(extra).arg(n).arg(pages));
-    }
-
-    // Page folders of no registered puzzle are a puzzle half added.
-    for (const QString& folder : QDir(pagesDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool isNumber = false;
-        const int n = folder.toInt(&isNumber);
-        if (!isNumber || n < 1 || n > puzzle_table::kPuzzleCount)
-            fail(QStringLiteral("%1/%2 belongs to no registered puzzle (they are numbered 1 to %3)")
-                     .arg(pagesDir, folder)
-                     .arg(puzzle_table::kPuzzleCount));
-    }
+        // Page folders of no registered puzzle are a puzzle half added; in the page
+        // folder itself, a folder named like a language ("de", "pt_BR") holds a language.
+        for (const QString& folder : QDir(from).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (language.isEmpty() && languageName.match(folder).hasMatch())
+                continue;
+            bool isNumber = false;
+            const int n = folder.toInt(&isNumber);
+            if (!isNumber || n < 1 || n > puzzle_table::kPuzzleCount)
+                fail(QStringLiteral("%1/%2 belongs to no registered puzzle (they are numbered 1 to %3)")
+                         .arg(from, folder)
+                         .arg(puzzle_table::kPuzzleCount));
+        }
+    };
+    drawPages(QString());
+    for (const QString& folder : QDir(pagesDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (languageName.match(folder).hasMatch())
+            drawPages(folder);
 
     // The puzzles' own pictures beside the program, in their page folders.
     for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)

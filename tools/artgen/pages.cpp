@@ -7,6 +7,7 @@
 #include "puzzles/puzzle_table.h"
 #include "puzzles/raceway/raceway_layout.h"
 
+#include <QFile>
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
@@ -48,9 +49,9 @@ const PageFigure* findFigure(const QString& name)
     return nullptr;
 }
 
-// Typewriter quotes become typographic ones: an apostrophe inside a word, opening marks
-// after a space or at the start, closing marks elsewhere.
-QString typeset(const QString& text)
+// Typewriter quotes become the language's typographic ones: opening marks after a space
+// or at the start, closing marks elsewhere; an apostrophe inside a word is always one.
+QString typeset(const QString& text, const QString& quotes)
 {
     QString out = text;
     for (int i = 0; i < out.size(); ++i) {
@@ -58,15 +59,16 @@ QString typeset(const QString& text)
         if (c != QLatin1Char('\'') && c != QLatin1Char('"'))
             continue;
         const bool opening = i == 0 || out[i - 1].isSpace() || out[i - 1] == QLatin1Char('(');
+        const bool inWord = !opening && i + 1 < out.size() && out[i - 1].isLetter() && out[i + 1].isLetter();
         if (c == QLatin1Char('\''))
-            out[i] = opening ? QChar(0x2018) : QChar(0x2019);
+            out[i] = inWord ? QChar(0x2019) : opening ? quotes[2] : quotes[3];
         else
-            out[i] = opening ? QChar(0x201C) : QChar(0x201D);
+            out[i] = opening ? quotes[0] : quotes[1];
     }
     return out;
 }
 
-bool parse(const QString& source, std::vector<Block>& blocks, QString* error)
+bool parse(const QString& source, const QString& quotes, std::vector<Block>& blocks, QString* error)
 {
     const QStringList lines = source.split(QLatin1Char('\n'));
     bool open = false; // a paragraph or bullet is collecting lines
@@ -80,10 +82,10 @@ bool parse(const QString& source, std::vector<Block>& blocks, QString* error)
             continue;
         }
         if (t.startsWith(QLatin1Char('#'))) {
-            blocks.push_back({Kind::Heading, typeset(t.mid(1).trimmed()), i + 1});
+            blocks.push_back({Kind::Heading, typeset(t.mid(1).trimmed(), quotes), i + 1});
             open = false;
         } else if (t.startsWith(QLatin1String("- ")) || t == QLatin1String("-")) {
-            blocks.push_back({Kind::Bullet, typeset(t.mid(1).trimmed()), i + 1});
+            blocks.push_back({Kind::Bullet, typeset(t.mid(1).trimmed(), quotes), i + 1});
             open = true;
         } else if (t.startsWith(QLatin1Char('@'))) {
             const QStringList words = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -101,9 +103,9 @@ bool parse(const QString& source, std::vector<Block>& blocks, QString* error)
             }
             open = false;
         } else if (open) {
-            blocks.back().text += QLatin1Char(' ') + typeset(t);
+            blocks.back().text += QLatin1Char(' ') + typeset(t, quotes);
         } else {
-            blocks.push_back({Kind::Paragraph, typeset(t), i + 1});
+            blocks.push_back({Kind::Paragraph, typeset(t, quotes), i + 1});
             open = true;
         }
     }
@@ -159,6 +161,37 @@ qreal layoutText(QPainter* p, const QString& text, const TextStyle& s, qreal x, 
 
 } // namespace
 
+bool readPageWords(const QString& path, PageWords* words, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // a language without its own words uses the English ones
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype at = line.indexOf(QLatin1Char('='));
+        const QString key = line.left(at).trimmed();
+        const QString value = line.mid(at + 1).trimmed();
+        QString* target = key == PageWords().footer ? &words->footer
+            : key == PageWords().answerCaption      ? &words->answerCaption
+            : key == QLatin1String("quotes")         ? &words->quotes
+                                                     : &words->figureWords[key];
+        const bool valid = at > 0 && !value.isEmpty()
+            && (target != &words->quotes || value.size() == 4)
+            && (target != &words->footer || (value.contains(QLatin1String("%1")) && value.contains(QLatin1String("%2"))));
+        if (!valid) {
+            *error = QStringLiteral("%1: line %2: expected \"<English words> = <translation>\" (the footer's with both numbers, a figure's word) or \"quotes = <four marks>\"")
+                         .arg(path)
+                         .arg(i + 1);
+            return false;
+        }
+        *target = value;
+    }
+    return true;
+}
+
 QStringList figureNames()
 {
     QStringList names;
@@ -173,7 +206,7 @@ PageResult renderPage(const QString& source, const PageInfo& info, qreal scale)
     PageResult result;
     std::vector<Block> blocks;
     QString error;
-    if (!parse(source, blocks, &error)) {
+    if (!parse(source, info.words.quotes, blocks, &error)) {
         result.error = info.name + QStringLiteral(": ") + error;
         return result;
     }
@@ -240,7 +273,7 @@ PageResult renderPage(const QString& source, const PageInfo& info, qreal scale)
         case Kind::Figure: {
             const PageFigure* f = findFigure(b.text);
             const QRectF box(kMargin, std::round(y), textWidthAvail, f->height);
-            f->draw(p, box);
+            f->draw(p, box, [&info](const QString& english) { return info.words.figureWords.value(english, english); });
             y += f->height;
             break;
         }
@@ -255,7 +288,7 @@ PageResult renderPage(const QString& source, const PageInfo& info, qreal scale)
             }
             // A quiet caption over the answer box; the controls do the rest.
             const QFont caption = font(Face::Serif, 10, false, true);
-            drawTextCentred(p, (kAnswerLeft + kAnswerRight) / 2.0, kAnswerTop + 5, QStringLiteral("Your answer"), caption, ink::muted);
+            drawTextCentred(p, (kAnswerLeft + kAnswerRight) / 2.0, kAnswerTop + 5, info.words.answerCaption, caption, ink::muted);
             y = kAnswerBottom;
             break;
         }
@@ -274,7 +307,7 @@ PageResult renderPage(const QString& source, const PageInfo& info, qreal scale)
         return result;
     }
 
-    const QString footer = QStringLiteral("page %1 of %2").arg(info.page).arg(info.pages);
+    const QString footer = QString(info.words.footer).arg(info.page).arg(info.pages);
     drawTextCentred(p, kWidth / 2.0, 302, footer, font(Face::Serif, 9.5, false, true), ink::muted);
     return result;
 }

@@ -26,11 +26,14 @@ struct ArtFile {
     std::function<QImage(qreal scale)> draw;
 };
 
+// The page's language's word for an English word a figure writes ("start").
+using FigureWords = std::function<QString(const QString& english)>;
+
 // A figure the instruction pages place with "@figure <name>".
 struct PageFigure {
     QString name;
     qreal height;
-    std::function<void(QPainter&, const QRectF& box)> draw;
+    std::function<void(QPainter&, const QRectF& box, const FigureWords& words)> draw;
 };
 
 struct PuzzleArt {
