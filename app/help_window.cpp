@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,15 +45,21 @@ constexpr char16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// The text files are single-byte text: one byte is one character, so no file can fail
-// to decode. CRLF, as the shipped files may be written, is one line break.
+// A file that is valid UTF-8 is read as UTF-8 (translated texts are stored so; plain ASCII
+// reads the same either way). Any other file is single-byte text: one byte is one
+// character, so no file can fail to decode. CRLF, as the shipped files may be written,
+// is one line break.
 QString decodeText(const QByteArray& bytes)
 {
-    QString text = QString::fromLatin1(bytes);
-    for (QChar& ch : text) {
-        const char16_t c = ch.unicode();
-        if (c >= 0x80 && c <= 0x9F)
-            ch = QChar(kCp1252High[c - 0x80]);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        text = QString::fromLatin1(bytes);
+        for (QChar& ch : text) {
+            const char16_t c = ch.unicode();
+            if (c >= 0x80 && c <= 0x9F)
+                ch = QChar(kCp1252High[c - 0x80]);
+        }
     }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;

@@ -400,6 +400,8 @@ private slots:
         QTest::newRow("NUL and control bytes")
             << QByteArray("a\0b\tc\x01", 6) << QStringLiteral(u"a\0b\tc\x01") << 1;
         QTest::newRow("invalid as UTF-8") << QByteArray("\xc3(\xff") << QStringLiteral(u"Ã(ÿ") << 1;
+        QTest::newRow("UTF-8") << QByteArray("Stra\xc3\x9f" "e \xe2\x80\x9eja\xe2\x80\x9c")
+                               << QStringLiteral(u"Straße „ja“") << 1;
     }
 
     void textIsShownAsStoredPlainText()
