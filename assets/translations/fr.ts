@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Move refused: %1 is in the line of fire of the %2 bishop on %3</source>
-        <translation>Coup refusé&#xa0;: %1 est dans la ligne de tir du fou %2 en %3</translation>
+        <translation>%1&#xa0;: coup refusé, case dans la ligne de tir du fou %2 en %3</translation>
     </message>
     <message>
         <source>%1 to move</source>
@@ -39,7 +39,7 @@ ou Nouvelle partie recommence.</translation>
     <name>BlocksWindow</name>
     <message>
         <source>Row %1, column %2</source>
-        <translation>Ligne %1, colonne %2</translation>
+        <translation>Rangée %1, colonne %2</translation>
     </message>
     <message>
         <source>empty</source>
@@ -259,11 +259,11 @@ ou Nouvelle partie recommence.</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
-        <translation>Ligne %1, colonne %2</translation>
+        <translation>Rangée %1, colonne %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation>ligne %1, colonne %2</translation>
+        <translation>rangée %1, colonne %2</translation>
     </message>
     <message>
         <source>White</source>
