@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>%1 to move</source>
-        <translation>Trait aux %1</translation>
+        <translation>%1 au trait</translation>
     </message>
     <message>
         <source>%1 has no move.
