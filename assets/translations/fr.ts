@@ -98,7 +98,7 @@ ou Nouvelle partie recommence.</translation>
     </message>
     <message>
         <source>Move count</source>
-        <translation>Nombre de coups</translation>
+        <translation>Compteur de coups</translation>
     </message>
     <message>
         <source>%1 %2</source>
