@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>Move refused: %1 is in the line of fire of the %2 bishop on %3</source>
-        <translation>Jugada rechazada. %1 está en la línea de fuego del alfil %2 en %3</translation>
+        <translation>Jugada rechazada. %1 está en la línea de fuego del alfil %2 de %3</translation>
     </message>
     <message>
         <source>%1 to move</source>
-        <translation>Juegan las %1</translation>
+        <translation>Juegan %1</translation>
     </message>
     <message>
         <source>%1 has no move.
@@ -165,7 +165,7 @@ o Nueva partida empieza de nuevo.</translation>
     </message>
     <message>
         <source>More Dravik Games</source>
-        <translation>Más juegos de Dravik</translation>
+        <translation>Más juegos</translation>
     </message>
     <message>
         <source>About</source>
