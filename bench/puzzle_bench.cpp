@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -204,6 +205,29 @@ const char* puzzleName(int number)
 
 } // namespace
 
+// Quits `loop` once the window's last waiting step has gone: a step that ends is deleted
+// as a child of its window, and a step that waits again has made its successor first.
+class WaitsOver : public QObject {
+public:
+    WaitsOver(BoardWindow* window, QEventLoop& loop) : m_window(window), m_loop(loop)
+    {
+        window->installEventFilter(this);
+    }
+    ~WaitsOver() override { m_window->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildRemoved && !m_window->isWaiting())
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    BoardWindow* m_window;
+    QEventLoop& m_loop;
+};
+
 class PuzzleBench : public QObject {
     Q_OBJECT
 
@@ -314,8 +338,8 @@ private slots:
         QTest::newRow("bishops_refused") << 5;
     }
 
-    // The handler that waits returns only when its waits are over, so the processor time
-    // it takes is read across the call.
+    // The processor time of the whole process from the handler's start to the end of its
+    // last wait.
     void waitingCpu()
     {
         QFETCH(int, puzzle);
@@ -340,6 +364,14 @@ private slots:
         default:
             window->mnu_new->trigger();
             break;
+        }
+        // The handler hands each wait back to the event loop: run the loop until its last
+        // wait is over, without polling (a poll would be measured with it).
+        if (window->isWaiting()) {
+            QEventLoop loop;
+            WaitsOver watcher(window, loop);
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec();
         }
         const double w1 = wallMs();
         const double c1 = cpuMs();

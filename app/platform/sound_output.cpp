@@ -206,6 +206,9 @@ private:
         const sdl::AudioLibrary* sdl = nullptr;
         Clock::time_point quietCheck;
         bool drySeen = false;
+        // The last sound and its device samples, kept while the device is open.
+        std::string decodedImage;
+        std::vector<Uint8> decodedPcm;
 
         for (;;) {
             std::unique_lock lock(mutex_);
@@ -222,6 +225,8 @@ private:
                     closeDevice(*sdl, device);
                     device = 0;
                     deviceOpen_ = false;
+                    decodedImage = std::string();
+                    decodedPcm = std::vector<Uint8>();
                 }
                 continue;
             }
@@ -267,7 +272,12 @@ private:
             } else {
                 image = std::move(request->data);
             }
-            const std::vector<Uint8> pcm = decodeWav(*sdl, image, format);
+            // A run of the same sound (a deal clicks once a block) is decoded once.
+            if (image != decodedImage) {
+                decodedPcm = decodeWav(*sdl, image, format);
+                decodedImage = std::move(image);
+            }
+            const std::vector<Uint8>& pcm = decodedPcm;
 
             // The device stays open at least until this sound has played.
             drySeen = false;

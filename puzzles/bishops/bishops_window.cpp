@@ -66,6 +66,12 @@ QString sideName(std::int16_t turn)
     return turn == bishops::kWhiteToMove ? QObject::tr("White") : QObject::tr("Black");
 }
 
+// A language may put the side anywhere in its words for the turn.
+QString turnText(std::int16_t turn)
+{
+    return BishopsWindow::tr("%1 to move").arg(sideName(turn));
+}
+
 // The small parchment cards beside and over the board, like the move count's plate.
 QString cardStyle(int padding)
 {
@@ -215,7 +221,7 @@ void BishopsWindow::restoreGameState(const std::any& state)
 
 void BishopsWindow::showTurn(bool afterMove)
 {
-    const QString turn = tr("%1 to move").arg(sideName(Game.Turn));
+    const QString turn = turnText(Game.Turn);
     lbl_turn->setText(turn);
     lbl_turn->setAccessibleName(turn);
     const bool deadEnd = !bishops::sideToMoveCanMove(Game) && !verdict();
@@ -291,7 +297,7 @@ QString BishopsWindow::boardMismatch() const
     }
     if (img_X->isVisible())
         return QStringLiteral("the refusal X is still up");
-    if (!lbl_turn->text().startsWith(sideName(Game.Turn)))
+    if (lbl_turn->text() != turnText(Game.Turn))
         return QStringLiteral("the turn label shows another side");
     if (lbl_deadend->isVisible() == bishops::sideToMoveCanMove(Game) && !verdict())
         return QStringLiteral("the dead-end notice disagrees with the board");

@@ -236,6 +236,33 @@ private slots:
         QVERIFY(first.back() < second.front()); // stopped, not mixed, not resumed
     }
 
+    // A sound repeated while the device is open (a deal clicks once a block) plays whole
+    // each time, and the next other sound plays its own samples.
+    void repeatedSoundPlaysWholeEachTime()
+    {
+        const int frames = 4410;
+        const std::string click = constantWav(22050, 1, 8, frames / 2, 200);
+        const int clickLevel = (200 - 128) * 256;
+        const QString capture = capturePath("repeat");
+        {
+            Driver disk("disk", capture);
+            auto out = platform::makeSdlSound();
+            for (std::uint64_t n = 1; n <= 3; ++n) {
+                out->playImage(click);
+                QVERIFY(waitUntil([&] {
+                    return framesAt(readCapture(capture), clickLevel).size() + 8 * n >= n * std::size_t(frames) && playedOut(capture);
+                }));
+            }
+            out->playImage(constantWav(44100, 2, 16, frames, -10000));
+            QVERIFY(waitUntil([&] { return framesAt(readCapture(capture), -10000).size() == std::size_t(frames) && playedOut(capture); }));
+            QVERIFY(out->activity().deviceOpen); // all of it on the one open device
+        }
+        const auto s = readCapture(capture);
+        QVERIFY2(std::abs(int(framesAt(s, clickLevel).size()) - 3 * frames) <= 3 * 8,
+                 qPrintable(QString("%1 frames").arg(framesAt(s, clickLevel).size())));
+        QCOMPARE(framesAt(s, -10000).size(), std::size_t(frames));
+    }
+
     // Silent, the output holds no device (an open one keeps SDL's mixing thread
     // busy); the next sound opens it again and plays whole.
     void deviceClosesWhenSilentAndReopens()
