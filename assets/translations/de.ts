@@ -373,6 +373,15 @@ oder Neues Spiel beginnt von vorn.</translation>
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>The game cannot read its files: the name of its folder is not valid UTF-8 text.
+Move the game to a folder with a plain name and start it again.</source>
+        <translation>Das Spiel kann seine Dateien nicht lesen: Der Name seines Ordners ist kein gültiger UTF-8-Text.
+Verschieben Sie das Spiel in einen Ordner mit einem einfachen Namen und starten Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>Verdict</name>
     <message>
         <source>You solved the puzzle in the fewest possible moves!</source>
