@@ -31,6 +31,8 @@ QImage languageImage(QStringView name, qreal ratio, const QString& folder)
     QImage twoX = ratio > 1.0 ? dravik::art::read(dravik::art::path2x(name)) : QImage();
     if (oneX.isNull())
         return {};
+    // Patched in stored pixels: the reader gives a "@2x" picture the ratio its name says.
+    twoX.setDevicePixelRatio(1.0);
     const QString art = folder + QStringLiteral("/art/");
     const QString picture = name.toString();
     const QRegularExpression patchName(
