@@ -6,19 +6,28 @@
 #include "assets/dravik_art.h"
 
 #include <QDir>
-#include <QPainter>
 #include <QRegularExpression>
+
+#include <cstring>
 
 namespace {
 
 // A picture's words take a few rectangles; more is no language's art.
 constexpr int kMostPatches = 32;
 
+// Puts `patch` in place of the pixels under it, row by row: the stored picture stays in
+// its own format, and nothing is blended.
 void paintOver(QImage& picture, const QImage& patch, QPoint at)
 {
-    QPainter painter(&picture);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(at, patch);
+    if (!picture.rect().contains(QRect(at, patch.size())))
+        return;
+    if (picture.depth() < 8 || picture.format() == QImage::Format_Indexed8)
+        picture.convertTo(QImage::Format_ARGB32);
+    const QImage rows = patch.convertToFormat(picture.format());
+    const auto bytes = static_cast<std::size_t>(rows.width()) * static_cast<std::size_t>(rows.depth() / 8);
+    const auto left = static_cast<std::size_t>(at.x()) * static_cast<std::size_t>(picture.depth() / 8);
+    for (int y = 0; y < rows.height(); ++y)
+        std::memcpy(picture.scanLine(at.y() + y) + left, rows.constScanLine(y), bytes);
 }
 
 } // namespace
@@ -31,8 +40,6 @@ QImage languageImage(QStringView name, qreal ratio, const QString& folder)
     QImage twoX = ratio > 1.0 ? dravik::art::read(dravik::art::path2x(name)) : QImage();
     if (oneX.isNull())
         return {};
-    // Patched in stored pixels: the reader gives a "@2x" picture the ratio its name says.
-    twoX.setDevicePixelRatio(1.0);
     const QString art = folder + QStringLiteral("/art/");
     const QString picture = name.toString();
     const QRegularExpression patchName(
