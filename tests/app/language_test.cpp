@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPlainTextEdit>
@@ -67,6 +68,15 @@ Differences differences(const QImage& english, const QImage& german, qreal ratio
                 found.outside = logical;
         }
     return found;
+}
+
+QStringList menuTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
 }
 
 QByteArray png(const QImage& image)
@@ -248,12 +258,8 @@ private slots:
     {
         m_window = testing::switchToShown(2);
         QVERIFY(m_window);
-        QStringList file;
-        for (const QAction* action : m_window->mnu_file->actions())
-            if (!action->isSeparator())
-                file << action->text();
         QCOMPARE(m_window->mnu_file->title(), QStringLiteral("&Datei"));
-        QCOMPARE(file, (QStringList{"&Neues Spiel", "&Raceway", "&Zizev Azevaz", "&Dediv Ozorav", "&Vuduzu'd Evozad", "&Beenden"}));
+        QCOMPARE(menuTexts(m_window->mnu_file), (QStringList{"&Neues Spiel", "&Raceway", "&Zizev Azevaz", "&Dediv Ozorav", "&Vuduzu'd Evozad", "&Beenden"}));
         QCOMPARE(m_window->mnu_help->title(), QStringLiteral("&Hilfe"));
         QCOMPARE(m_window->mnu_about->text(), QStringLiteral("&Über"));
         QCOMPARE(m_window->img_instruct->accessibleName(), QStringLiteral("Anleitung, Seite 1 von 5"));
@@ -302,6 +308,19 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.message, shown);
         window->unload();
+    }
+
+    // Qt's own menus on a right click: the answer box's and the help text's.
+    void editMenusAreGerman()
+    {
+        QLineEdit answer(QStringLiteral("13"));
+        answer.selectAll();
+        QCOMPARE(menuTexts(std::unique_ptr<QMenu>(answer.createStandardContextMenu()).get()), (QStringList{"&Rückgängig\tStrg+Z", "Wieder&herstellen\tStrg+Y", "&Ausschneiden\tStrg+X",
+                                     "&Kopieren\tStrg+C", "Einf&ügen\tStrg+V", "Löschen", "Alles auswählen\tStrg+A"}));
+        QPlainTextEdit help(QStringLiteral("Regeln"));
+        help.setReadOnly(true);
+        help.selectAll();
+        QCOMPARE(menuTexts(std::unique_ptr<QMenu>(help.createStandardContextMenu()).get()), (QStringList{"&Kopieren\tStrg+C", "Alles auswählen\tStrg+A"}));
     }
 
     void helpTextsComeFromTheLanguageFolderThenEnglish()
