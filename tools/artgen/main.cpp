@@ -257,6 +257,8 @@ int main(int argc, char** argv)
     // every language first, so that the pictures kept differ only where their words do.
     for (WindowWords& words : languages)
         for (const Picture& pic : pictures) {
+            if (!words.language().isEmpty() && !words.translatesAny())
+                break; // drawn as English
             words.setPicture(pic.name);
             for (const qreal scale : kScales)
                 pic.draw(scale, words);
