@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "app/help_window.h"
 #include "app/language.h"
+#include "app/language_art.h"
 #include "app/module1.h"
 #include "app/platform/wait_clock.h"
 #include "app/platform/sound_output.h"
@@ -69,8 +70,9 @@ std::future<QImage> decodeBackground(int puzzleNumber)
 {
     // Three bytes a pixel, the picture being opaque: a quarter less memory for as long
     // as the window lives than the four the decoder gives.
-    auto decode = [name = QStringLiteral("background_%1").arg(puzzleNumber), ratio = dravik::art::screenRatio()] {
-        return dravik::art::image(name, ratio).convertToFormat(QImage::Format_RGB888);
+    auto decode = [name = QStringLiteral("background_%1").arg(puzzleNumber), ratio = dravik::art::screenRatio(),
+                   folder = languageFolder()] {
+        return languageImage(name, ratio, folder).convertToFormat(QImage::Format_RGB888);
     };
     try {
         return std::async(std::launch::async, decode);

@@ -1,5 +1,6 @@
 #include "app/language.h"
 
+#include "app/platform/file_bytes.h"
 #include "app/program_folder.h"
 
 #include <QCoreApplication>
@@ -24,9 +25,25 @@ void addLanguage(QStringList& out, QString entry)
         out << base;
 }
 
-QString translationFile(const QString& language)
+// A translation is a few hundred kilobytes at most.
+constexpr std::size_t kLargestTranslation = 4u * 1024u * 1024u;
+
+// A translator over the file's bytes, which it keeps: Qt reads them where they lie.
+class HeldTranslator : public QTranslator {
+public:
+    HeldTranslator(std::string bytes, QObject* parent) : QTranslator(parent), m_bytes(std::move(bytes)) {}
+    bool load() { return QTranslator::load(reinterpret_cast<const uchar*>(m_bytes.data()), static_cast<int>(m_bytes.size())); }
+
+private:
+    std::string m_bytes;
+};
+
+// Read by the folder's name as the system gives it: a folder whose name is no valid
+// UTF-8 still speaks the language when it says that it cannot be used.
+bool readTranslation(const QString& language, std::string& bytes)
 {
-    return programPath(language + QStringLiteral("/translation.qm"));
+    return platform::readFileBytes(programPathBytes(language + QStringLiteral("/translation.qm")), bytes,
+                                   kLargestTranslation) == platform::ReadResult::Ok;
 }
 
 } // namespace
@@ -62,13 +79,13 @@ QString chooseLanguage(const QStringList& wanted, const std::function<bool(const
 
 QString installLanguage(QCoreApplication& app)
 {
-    const QString language = chooseLanguage(
-        wantedLanguages([](const char* name) { return qgetenv(name); }),
-        [](const QString& candidate) { return QFileInfo(translationFile(candidate)).isFile(); });
+    std::string bytes;
+    const QString language = chooseLanguage(wantedLanguages([](const char* name) { return qgetenv(name); }),
+                                            [&bytes](const QString& candidate) { return readTranslation(candidate, bytes); });
     if (language == kEnglish)
         return kEnglish;
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(translationFile(language)) || !QCoreApplication::installTranslator(translator)) {
+    auto* translator = new HeldTranslator(std::move(bytes), &app);
+    if (!translator->load() || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return kEnglish;
     }

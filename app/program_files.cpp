@@ -136,6 +136,14 @@ QPixmap loadProgramPicture(const QString& relative, QString* comment)
     return dravik::art::forRatio(oneX, twoX, ratio);
 }
 
+QImage loadProgramImage(const QString& relative, QSize size)
+{
+    return readProgramImage(relative, [size](QSize declared) {
+        return size.isValid() ? declared == size
+                              : declared.isValid() && declared.width() <= kLargestPicture && declared.height() <= kLargestPicture;
+    });
+}
+
 QIcon loadProgramIcon(const QString& relative)
 {
     QByteArray bytes;

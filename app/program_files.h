@@ -18,6 +18,11 @@ inline constexpr int kLargestPicture = 1024;
 // With `comment`, also the text of its GIF comment blocks (empty when it has none).
 QPixmap loadProgramPicture(const QString& relative, QString* comment = nullptr);
 
+// The picture at `relative` in the program folder read as loadProgramPicture reads it,
+// as it is stored, at most kLargestPicture a side, or exactly `size` when one is given.
+// Unlike a pixmap, it may be read on any thread.
+QImage loadProgramImage(const QString& relative, QSize size = {});
+
 // The images of the icon file at `relative` that a window uses (one per usual icon
 // size, none over 256 pixels a side); an empty icon when none could be read.
 QIcon loadProgramIcon(const QString& relative);

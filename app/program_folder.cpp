@@ -28,6 +28,17 @@ QString installedDataFolder()
     return folder;
 }
 
+// The program file's folder as the system names it; empty when it cannot be told.
+QByteArray programFileFolderBytes()
+{
+    char exe[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0)
+        return {};
+    const QByteArray real(exe, static_cast<qsizetype>(n));
+    return real.left(real.lastIndexOf('/'));
+}
+
 } // namespace
 
 QString programFolder()
@@ -56,13 +67,18 @@ QString programPath(const QString& relative)
     return folder + relative;
 }
 
+std::string programPathBytes(const QString& relative)
+{
+    const QByteArray folder = programFileFolderBytes();
+    if (!overriddenFolder().isEmpty() || !installedDataFolder().isEmpty() || folder.isEmpty())
+        return QFile::encodeName(programPath(relative)).toStdString();
+    return (folder + '/' + QFile::encodeName(relative)).toStdString();
+}
+
 bool programFolderNameIsUsable()
 {
-    char exe[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0)
+    const QByteArray folder = programFileFolderBytes();
+    if (folder.isEmpty())
         return true;  // nothing better to judge by
-    const QByteArray real(exe, static_cast<qsizetype>(n));
-    const QByteArray folder = real.left(real.lastIndexOf('/'));
     return QFile::encodeName(QFile::decodeName(folder)) == folder;
 }

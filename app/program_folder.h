@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 // The folder that holds the files the game reads: the program file's own folder, or,
 // for an installed game, the data folder installed with it.
 QString programFolder();
@@ -17,6 +19,10 @@ void setProgramFolder(const QString& folder);
 // programFolder() joined with `relative` (written with "/" between folders)
 // by exactly one "/". Names are used exactly as given, letter case included.
 QString programPath(const QString& relative);
+
+// programPath(relative) as the system names it, also where the program folder's name is
+// not valid UTF-8 and no QString can carry it: for files that must be read even then.
+std::string programPathBytes(const QString& relative);
 
 // Whether every file beside the program can be reached by name: false when the
 // folder's path is not valid UTF-8, which Qt's file names cannot carry.

@@ -3,13 +3,13 @@
 #include "app/first_activation.h"
 #include "app/forms.h"
 #include "app/frame_layout.h"
+#include "app/language_art.h"
 #include "app/board_window.h"
 #include "app/click_picture.h"
 #include "app/platform/sound_output.h"
 #include "app/product.h"
 #include "app/program_folder.h"
 #include "app/screen_centre.h"
-#include "assets/dravik_art.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -66,13 +66,13 @@ ResultDialog::ResultDialog(QWidget* owner)
 
     img_welldone = new QLabel(this);
     img_welldone->setObjectName(QStringLiteral("img_welldone"));
-    img_welldone->setPixmap(dravik::art::pixmap(u"welldone"));
+    img_welldone->setPixmap(languagePixmap(u"welldone"));
     img_welldone->setAccessibleName(tr("Well done!"));
     img_welldone->setAccessibleDescription(tr("The heading WELL DONE! in large red capitals"));
     img_welldone->hide();
     img_notbad = new QLabel(this);
     img_notbad->setObjectName(QStringLiteral("img_notbad"));
-    img_notbad->setPixmap(dravik::art::pixmap(u"notbad"));
+    img_notbad->setPixmap(languagePixmap(u"notbad"));
     img_notbad->setAccessibleName(tr("Not bad..."));
     img_notbad->setAccessibleDescription(tr("The heading NOT BAD... in large red capitals"));
     img_notbad->hide();

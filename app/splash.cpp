@@ -2,16 +2,16 @@
 
 #include "app/first_activation.h"
 #include "app/frame_layout.h"
+#include "app/language_art.h"
 #include "app/platform/wait_clock.h"
 #include "app/product.h"
 #include "app/screen_centre.h"
-#include "assets/dravik_art.h"
 
 #include <QPainter>
 
 SplashWindow::SplashWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
-      m_face(dravik::art::pixmap(u"splash"))
+      m_face(languagePixmap(u"splash"))
 {
     setObjectName(QStringLiteral("frm_splash"));
     setWindowTitle(QString::fromLatin1(kTitleLine));

@@ -30,6 +30,11 @@ QByteArray format(const QString& path)
     return path.endsWith(QLatin1String(".ppm")) ? QByteArrayLiteral("ppm") : QByteArrayLiteral("png");
 }
 
+QImage read(const QString& path)
+{
+    return QImageReader(path, format(path)).read();
+}
+
 qreal screenRatio()
 {
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
@@ -65,7 +70,6 @@ QPixmap forRatio(const QImage& oneX, const QImage& twoX, qreal ratio)
 
 QImage image(QStringView name, qreal ratio)
 {
-    const auto read = [](const QString& at) { return QImageReader(at, format(at)).read(); };
     const QImage oneX = read(path(name));
     const QImage twoX = ratio > 1.0 ? read(path2x(name)) : QImage();
     return imageForRatio(oneX, twoX, ratio);

@@ -21,6 +21,9 @@ QString path2x(QStringView name);
 // The image format of a resource path from its name: "png" or "ppm".
 QByteArray format(const QString& path);
 
+// The stored picture at resource path `path` as it is stored; null when missing.
+QImage read(const QString& path);
+
 // The picture by name, ready for the screens the program runs on: the stored picture at
 // ratio 1, the double-size one at ratio 2, and at any other ratio the double-size one
 // resampled once to the exact device size, so painting never stretches it. Its logical

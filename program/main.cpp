@@ -58,16 +58,17 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("dravik-puzzles"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DRAVIK_APP_ID));
+    // First, so that even the word that the folder cannot be used is the player's.
+    installLanguage(app);
     if (!programFolderNameIsUsable()) {
         // Pages, sounds, texts and the count would all be out of reach.
-        const QString text = QStringLiteral(
-            "The game cannot read its files: the name of its folder is not valid UTF-8 text.\n"
-            "Move the game to a folder with a plain name and start it again.");
+        const QString text = QCoreApplication::translate(
+            "Start", "The game cannot read its files: the name of its folder is not valid UTF-8 text.\n"
+                     "Move the game to a folder with a plain name and start it again.");
         std::fprintf(stderr, "dravik-puzzles: %s\n", qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
         QMessageBox::critical(nullptr, QString::fromLatin1(kTitleLine), text);
         return 1;
     }
-    installLanguage(app);
     registerPuzzleWindows();
 
     Main();

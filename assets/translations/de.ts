@@ -252,6 +252,37 @@ oder Neues Spiel beginnt von vorn.</translation>
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Page %1 could not be loaded.</source>
@@ -331,6 +362,28 @@ oder Neues Spiel beginnt von vorn.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>&amp;Linkadresse kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
     <name>RacewayWindow</name>
     <message>
         <source>Send</source>
@@ -370,6 +423,15 @@ oder Neues Spiel beginnt von vorn.</translation>
     <message>
         <source>The heading NOT BAD... in large red capitals</source>
         <translation>Die Überschrift NICHT SCHLECHT ... in großen roten Großbuchstaben</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>The game cannot read its files: the name of its folder is not valid UTF-8 text.
+Move the game to a folder with a plain name and start it again.</source>
+        <translation>Das Spiel kann seine Dateien nicht lesen: Der Name seines Ordners ist kein gültiger UTF-8-Text.
+Verschieben Sie das Spiel in einen Ordner mit einem einfachen Namen und starten Sie es erneut.</translation>
     </message>
 </context>
 <context>

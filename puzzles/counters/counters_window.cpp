@@ -2,6 +2,7 @@
 
 #include "puzzles/counters/counters_frame.h"
 #include "app/click_picture.h"
+#include "app/language_art.h"
 #include "app/module1.h"
 #include "app/program_values.h"
 #include "assets/dravik_art.h"
@@ -39,7 +40,7 @@ void CountersWindow::placeOwnControls()
     img_moves = new QLabel(board);
     img_moves->setObjectName(QStringLiteral("img_moves"));
     img_moves->setGeometry(toQRect(counters::kMovesCaption));
-    img_moves->setPixmap(dravik::art::pixmap(u"moves"));
+    img_moves->setPixmap(languagePixmap(u"moves"));
     img_moves->setAccessibleName(tr("Moves"));
 
     QFont font(QStringLiteral("DejaVu Sans"));

@@ -7,6 +7,11 @@
 #include "puzzles/puzzle_table.h"
 #include "app/help_window.h"
 #include "app/language.h"
+#include "app/language_art.h"
+#include "app/frame_layout.h"
+#include "assets/dravik_art.h"
+#include "puzzles/bishops/bishops_layout.h"
+#include "puzzles/counters/counters_layout.h"
 #include "app/program_folder.h"
 #include "tests/support/game_fixture.h"
 
@@ -15,11 +20,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
+
+#include <optional>
 
 namespace {
 
@@ -29,6 +40,53 @@ public:
     using FrameOnlyWindow::FrameOnlyWindow;
     using BoardWindow::showResult;
 };
+
+using Places = QList<QRect>;
+
+// Where `german` differs from `english`, both prepared for `ratio`: the first differing
+// pixel outside `places` (logical pixels), if any, and which of `places` hold one.
+struct Differences {
+    std::optional<QPoint> outside;
+    QList<bool> changed;
+};
+
+Differences differences(const QImage& english, const QImage& german, qreal ratio, const Places& places)
+{
+    const QImage a = english.convertToFormat(QImage::Format_RGB32);
+    const QImage b = german.convertToFormat(QImage::Format_RGB32);
+    Differences found{{}, QList<bool>(places.size(), false)};
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            const QPoint logical(qFloor(x / ratio), qFloor(y / ratio));
+            bool inside = false;
+            for (qsizetype i = 0; i < places.size(); ++i)
+                if (places[i].contains(logical))
+                    inside = found.changed[i] = true;
+            if (!inside && !found.outside)
+                found.outside = logical;
+        }
+    return found;
+}
+
+QStringList menuTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+QByteArray png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
+}
 
 } // namespace
 
@@ -111,16 +169,97 @@ private slots:
         QCOMPARE(languageFolder(), QStringLiteral("de"));
     }
 
+    // Every picture that carries words shows the German ones at both sizes, in their
+    // places, and nothing else of it changes.
+    void windowPicturesShowTheGermanWords_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<Places>("places");
+        const QRect number(17, 56, 251, 24);
+        const QRect difficulty(frame::kFace.width - 300, 440, 210, 30);
+        for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
+            Places places{number, difficulty};
+            if (QLatin1String(puzzle_table::puzzle(n).folder) == QLatin1String("bishops")) // the bishops' plate over the move count
+                places << QRect(bishops::kMoveCount.left + bishops::kMoveCount.width / 2 - 34, bishops::kMoveCount.top - 34, 68, 28);
+            QTest::newRow(qPrintable(QStringLiteral("background_%1").arg(n))) << QStringLiteral("background_%1").arg(n) << places;
+        }
+        QTest::newRow("splash") << QStringLiteral("splash")
+                                << Places{QRect(0, 118, frame::kSplash.width, 22), QRect(0, 172, frame::kSplash.width, 20)};
+        for (const char* heading : {"welldone", "notbad"})
+            QTest::newRow(heading) << QString::fromLatin1(heading) << Places{QRect(0, 20, frame::kResultDialog.width, 60)};
+        QTest::newRow("moves") << QStringLiteral("moves")
+                               << Places{QRect(0, 0, counters::kMovesCaption.width, counters::kMovesCaption.height)};
+    }
+    void windowPicturesShowTheGermanWords()
+    {
+        QFETCH(QString, picture);
+        QFETCH(Places, places);
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage english = dravik::art::image(picture, ratio);
+            const QImage german = languageImage(picture, ratio, languageFolder());
+            QCOMPARE(german.size(), english.size());
+            QCOMPARE(german.devicePixelRatio(), ratio);
+            const Differences found = differences(english, german, ratio, places);
+            QVERIFY2(!found.outside, qPrintable(QStringLiteral("at ratio %1 a pixel at %2,%3 changed").arg(ratio).arg(found.outside->x()).arg(found.outside->y())));
+            QCOMPARE(found.changed, QList<bool>(places.size(), true));
+        }
+    }
+
+    // A language without its words, or with patches that are damaged or misplaced, shows
+    // the English picture; a patch without its sharp copy is enlarged on a dense screen.
+    void windowPicturesFallBackToEnglish_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRect>("changed"); // device pixels; empty: the English picture
+        QImage red(20, 10, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QTest::newRow("no words") << QString() << QByteArray() << 1.0 << QRect();
+        QTest::newRow("outside the picture") << QStringLiteral("splash+500+200.png") << png(red) << 1.0 << QRect();
+        QTest::newRow("not a picture") << QStringLiteral("splash+10+10.png") << QByteArray("not a picture") << 1.0 << QRect();
+        QTest::newRow("no place in its name") << QStringLiteral("splash+10.png") << png(red) << 1.0 << QRect();
+        QTest::newRow("in place") << QStringLiteral("splash+10+30.png") << png(red) << 1.0 << QRect(10, 30, 20, 10);
+        QTest::newRow("sharp copy missing") << QStringLiteral("splash+10+30.png") << png(red) << 2.0 << QRect(20, 60, 40, 20);
+    }
+    void windowPicturesFallBackToEnglish()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qreal, ratio);
+        QFETCH(QRect, changed);
+        const QString relative = QStringLiteral("xx/art/") + file;
+        if (!file.isEmpty())
+            m_folder->write(relative, bytes);
+        const QImage english = dravik::art::image(u"splash", ratio).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = languageImage(u"splash", ratio, QStringLiteral("xx")).convertToFormat(QImage::Format_RGB32);
+        if (!file.isEmpty())
+            m_folder->remove(relative);
+        QCOMPARE(shown.size(), english.size());
+        QImage expected = english;
+        for (int y = changed.top(); y <= changed.bottom(); ++y)
+            for (int x = changed.left(); x <= changed.right(); ++x)
+                expected.setPixel(x, y, qRgb(255, 0, 0));
+        QVERIFY(shown == expected);
+    }
+
+    void germanWindowShowsItsGermanBackground()
+    {
+        m_window = testing::switchToShown(5);
+        QVERIFY(m_window);
+        const QRect words(17, 56, 251, 24);
+        const QImage face = m_window->face()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage german = languageImage(u"background_5", face.devicePixelRatio(), languageFolder()).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(face.copy(words), german.copy(words));
+        QVERIFY(face.copy(words) != dravik::art::image(u"background_5", face.devicePixelRatio()).convertToFormat(QImage::Format_RGB32).copy(words));
+    }
+
     void germanWindowHasGermanMenus()
     {
         m_window = testing::switchToShown(2);
         QVERIFY(m_window);
-        QStringList file;
-        for (const QAction* action : m_window->mnu_file->actions())
-            if (!action->isSeparator())
-                file << action->text();
         QCOMPARE(m_window->mnu_file->title(), QStringLiteral("&Datei"));
-        QCOMPARE(file, (QStringList{"&Neues Spiel", "&Raceway", "&Zizev Azevaz", "&Dediv Ozorav", "&Vuduzu'd Evozad", "&Beenden"}));
+        QCOMPARE(menuTexts(m_window->mnu_file), (QStringList{"&Neues Spiel", "&Raceway", "&Zizev Azevaz", "&Dediv Ozorav", "&Vuduzu'd Evozad", "&Beenden"}));
         QCOMPARE(m_window->mnu_help->title(), QStringLiteral("&Hilfe"));
         QCOMPARE(m_window->mnu_about->text(), QStringLiteral("&Über"));
         QCOMPARE(m_window->img_instruct->accessibleName(), QStringLiteral("Anleitung, Seite 1 von 5"));
@@ -169,6 +308,19 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.message, shown);
         window->unload();
+    }
+
+    // Qt's own menus on a right click: the answer box's and the help text's.
+    void editMenusAreGerman()
+    {
+        QLineEdit answer(QStringLiteral("13"));
+        answer.selectAll();
+        QCOMPARE(menuTexts(std::unique_ptr<QMenu>(answer.createStandardContextMenu()).get()), (QStringList{"&Rückgängig\tStrg+Z", "Wieder&herstellen\tStrg+Y", "&Ausschneiden\tStrg+X",
+                                     "&Kopieren\tStrg+C", "Einf&ügen\tStrg+V", "Löschen", "Alles auswählen\tStrg+A"}));
+        QPlainTextEdit help(QStringLiteral("Regeln"));
+        help.setReadOnly(true);
+        help.selectAll();
+        QCOMPARE(menuTexts(std::unique_ptr<QMenu>(help.createStandardContextMenu()).get()), (QStringList{"&Kopieren\tStrg+C", "Alles auswählen\tStrg+A"}));
     }
 
     void helpTextsComeFromTheLanguageFolderThenEnglish()

@@ -133,6 +133,8 @@ private slots:
     void dataIniIsWrittenOnlyWhenMissing();
     void pageSourcesThatFailTheBuild_data();
     void pageSourcesThatFailTheBuild();
+    void windowWordsThatFailTheBuild_data();
+    void windowWordsThatFailTheBuild();
 };
 
 namespace {
@@ -573,21 +575,20 @@ void ArtTest::pageSourcesThatFailTheBuild_data()
                                   << QStringList{QStringLiteral("5/4.txt"), QStringLiteral("missing")};
 }
 
-void ArtTest::pageSourcesThatFailTheBuild()
+// Writes a set of page texts into `work`/pages, every page a short one except `page`,
+// which has `text` (or is left out when `text` is empty), and runs artgen over it into
+// `work`/res and `work`/game. True when artgen succeeded; `output` is what it said.
+bool runArtgenOnPages(const QTemporaryDir& work, const QString& page, const QString& text, QString* output)
 {
-    QFETCH(QString, page);
-    QFETCH(QString, text);
-    QFETCH(QStringList, inMessage);
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
     for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
-        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("pages/%1").arg(n)));
+        QDir(work.path()).mkpath(QStringLiteral("pages/%1").arg(n));
         for (int p = 1; p <= lastPage(n); ++p) {
             const QString rel = QStringLiteral("%1/%2.txt").arg(n).arg(p);
             if (rel == page && text.isEmpty())
                 continue;
             QFile f(work.filePath(QStringLiteral("pages/") + rel));
-            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
             f.write(rel == page ? text.toUtf8() : QByteArray("# Heading\nA short paragraph.\n"));
         }
     }
@@ -598,14 +599,87 @@ void ArtTest::pageSourcesThatFailTheBuild()
                   QStringLiteral(DRAVIK_TEST_SVG_DIR), QStringLiteral("--pages"), work.filePath(QStringLiteral("pages")),
                   QStringLiteral("--resources"), work.filePath(QStringLiteral("res")), QStringLiteral("--game"),
                   work.filePath(QStringLiteral("game"))});
-    QVERIFY(artgen.waitForFinished(120000));
-    const QString output = QString::fromUtf8(artgen.readAll());
+    const bool finished = artgen.waitForFinished(120000);
+    *output = QString::fromUtf8(artgen.readAll());
+    return finished && artgen.exitStatus() == QProcess::NormalExit && artgen.exitCode() == 0;
+}
+
+void ArtTest::pageSourcesThatFailTheBuild()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, text);
+    QFETCH(QStringList, inMessage);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QString output;
+    const bool succeeded = runArtgenOnPages(work, page, text, &output);
     if (inMessage.isEmpty()) {
-        QVERIFY2(artgen.exitCode() == 0, qPrintable(output));
+        QVERIFY2(succeeded, qPrintable(output));
         QVERIFY(QFileInfo::exists(work.filePath(QStringLiteral("game/2/1.gif"))));
         return;
     }
-    QVERIFY2(artgen.exitCode() != 0, qPrintable(output));
+    QVERIFY2(!succeeded, qPrintable(output));
+    for (const QString& part : inMessage)
+        QVERIFY2(output.contains(part), qPrintable(output));
+}
+
+void ArtTest::windowWordsThatFailTheBuild_data()
+{
+    // Each row is a language's whole window_words.txt.
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QStringList>("inMessage"); // empty: artgen must succeed
+    QTest::newRow("valid") << QStringLiteral("# Comment\nDifficulty = Schwierigkeit\nMOVES: = ZÜGE:\n") << QStringList();
+    QTest::newRow("word wider than its place")
+        << QStringLiteral("Difficulty = Schwierigkeitsgrad dieses ganz besonders kniffligen Rätsels\n")
+        << QStringList{QStringLiteral("language de"), QStringLiteral("\"Difficulty\""), QStringLiteral("background_1")};
+    QTest::newRow("heading too long even when set smaller")
+        << QStringLiteral("NOT BAD... = NICHT SCHLECHT, ABER DAS GEHT NOCH BESSER\n")
+        << QStringList{QStringLiteral("language de"), QStringLiteral("\"NOT BAD...\""), QStringLiteral("notbad")};
+    QTest::newRow("caption too long for the bishops' plate")
+        << QStringLiteral("MOVES = SPIELZÜGE\n")
+        << QStringList{QStringLiteral("language de"), QStringLiteral("\"MOVES\""), QStringLiteral("background_5")};
+    QTest::newRow("unknown key") << QStringLiteral("Difficulty = Schwierigkeit\nScore = Punkte\n")
+                                 << QStringList{QStringLiteral("window_words.txt: line 2")};
+    QTest::newRow("numbers lost") << QStringLiteral("PUZZLE %1 OF %2 = RÄTSEL\n")
+                                  << QStringList{QStringLiteral("window_words.txt: line 1")};
+}
+
+void ArtTest::windowWordsThatFailTheBuild()
+{
+    QFETCH(QString, words);
+    QFETCH(QStringList, inMessage);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("pages/de")));
+    QFile file(work.filePath(QStringLiteral("pages/de/window_words.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(words.toUtf8());
+    file.close();
+    // A patch the words no longer make must not stay behind.
+    const QString stale = work.filePath(QStringLiteral("game/de/art/splash+1+1.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(stale).path()));
+    QVERIFY(QFile(stale).open(QIODevice::WriteOnly));
+    QString output;
+    const bool succeeded = runArtgenOnPages(work, QString(), QString(), &output);
+    if (inMessage.isEmpty()) {
+        QVERIFY2(succeeded, qPrintable(output));
+        // Only the translated words' pictures have patches, at both sizes.
+        QStringList pictures;
+        for (const QString& patch : QDir(QFileInfo(stale).path()).entryList(QDir::Files)) {
+            QVERIFY2(patch.endsWith(QLatin1String(".png")), qPrintable(patch));
+            QVERIFY2(QFileInfo::exists(QFileInfo(stale).path() + QLatin1Char('/') + patch.chopped(4).remove(QStringLiteral("@2x")) + QStringLiteral(".png")), qPrintable(patch));
+            pictures << patch.section(QLatin1Char('+'), 0, 0);
+        }
+        pictures.removeDuplicates();
+        pictures.sort();
+        QStringList expected{QStringLiteral("moves")};
+        for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
+            expected << QStringLiteral("background_%1").arg(n);
+        expected.sort();
+        QCOMPARE(pictures, expected);
+        return;
+    }
+    QVERIFY2(!succeeded, qPrintable(output));
     for (const QString& part : inMessage)
         QVERIFY2(output.contains(part), qPrintable(output));
 }

@@ -25,6 +25,8 @@ for f in games/dravik-puzzles share/games/dravik-puzzles/data.ini \
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -e "$data/dravik-puzzles" ] && fail "the program is installed among its data"
+# A language's pictures are its words' patches, installed with its other files.
+compgen -G "$data/de/art/background_1+*@2x.png" >/dev/null || fail "de/art (the German window pictures) is not installed"
 grep -q "Tries=0" "$data/data.ini" || fail "the installed data.ini is not the pristine one"
 
 if command -v desktop-file-validate >/dev/null; then

@@ -59,6 +59,7 @@ void ProgramFolderCopy::remove(const QString& relative) const
 
 void ProgramFolderCopy::write(const QString& relative, const QByteArray& bytes) const
 {
+    QDir().mkpath(QFileInfo(path(relative)).path());
     QFile file(path(relative));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);

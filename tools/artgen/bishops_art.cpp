@@ -204,7 +204,7 @@ void drawRefusalX(QPainter& p, const QRectF& sq)
 
 } // namespace
 
-void drawBishopsBoard(QPainter& p)
+void drawBishopsBoard(QPainter& p, const WindowWords& words)
 {
     const QRectF board(bishops::kBoard.left, bishops::kBoard.top, bishops::kBoard.width, bishops::kBoard.height);
     const qreal band = 9;
@@ -247,7 +247,10 @@ void drawBishopsBoard(QPainter& p)
     p.drawRoundedRect(plate.adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
     QFont caption = font(Face::Sans, 9.5, true);
     caption.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
-    drawTextCentred(p, cx + 0.8, bishops::kMoveCount.top - 12, QStringLiteral("MOVES"), caption, ink::bronzeDark);
+    // Within the ornament's rule under it.
+    const QString moves = QStringLiteral("MOVES");
+    words.fits(moves, textWidth(caption, words(moves)), plate.width() - 18);
+    drawTextCentred(p, cx + 0.8, bishops::kMoveCount.top - 12, words(moves), caption, ink::bronzeDark);
     drawOrnamentRule(p, plate.left() + 9, plate.right() - 9, bishops::kMoveCount.top - 5.5, ink::bronze);
     p.restore();
 }
@@ -357,10 +360,10 @@ PuzzleArt bishopsArt()
                                             .arg(black ? "black" : "white", light ? "light" : "hatched",
                                                  framed ? "_framed" : ""),
                                         square,
-                                        [black, light, framed](qreal scale) {
+                                        wordless([black, light, framed](qreal scale) {
                                             return bishopPicture(black, light, framed, scale);
-                                        }});
-    art.pictures.push_back({QStringLiteral("bishop_x"), square, bishopRefusalX});
+                                        })});
+    art.pictures.push_back({QStringLiteral("bishop_x"), square, wordless(bishopRefusalX)});
     art.figures = {{QStringLiteral("bishops-exchange"), 122, drawBishopsExchangeFigure},
                    {QStringLiteral("bishops-move"), 104, [](QPainter& p, const QRectF& r, const FigureWords&) { drawBishopsMoveFigure(p, r); }},
                    {QStringLiteral("bishops-fire"), 104, [](QPainter& p, const QRectF& r, const FigureWords&) { drawBishopsFireFigure(p, r); }}};

@@ -11,7 +11,7 @@ namespace artgen {
 
 // The framed 4 x 5 board exactly under the window's squares, and the caption over the
 // move count.
-void drawBishopsBoard(QPainter& p);
+void drawBishopsBoard(QPainter& p, const WindowWords& words);
 
 // A 79 x 80 square picture: the square's own shade with a bishop on it, and an orange
 // frame while it is selected. Opaque, so it looks the same wherever it is shown.

@@ -254,10 +254,10 @@ void drawBlocksFigure(QPainter& p, const QRectF& box, BlocksFigure kind)
 PuzzleArt blocksArt()
 {
     PuzzleArt art;
-    art.board = drawBlocksBoard;
+    art.board = [](QPainter& p, const WindowWords&) { drawBlocksBoard(p); };
     for (int k = 0; k < blocks::kPictures; ++k)
         art.pictures.push_back({QStringLiteral("block_%1").arg(k), {blocks::kPlaceSize, blocks::kPlaceSize},
-                                [k](qreal scale) { return blockTile(k, scale); }});
+                                wordless([k](qreal scale) { return blockTile(k, scale); })});
     const auto figure = [](BlocksFigure kind) {
         return [kind](QPainter& p, const QRectF& r, const FigureWords&) { drawBlocksFigure(p, r, kind); };
     };

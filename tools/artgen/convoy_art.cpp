@@ -325,8 +325,8 @@ void drawConvoySlantsFigure(QPainter& p, const QRectF& box)
 PuzzleArt convoyArt()
 {
     PuzzleArt art;
-    art.board = drawConvoyBoard;
-    art.pictures.push_back({QStringLiteral("x_mark"), {convoy::kCellSize, convoy::kCellSize}, convoyX});
+    art.board = [](QPainter& p, const WindowWords&) { drawConvoyBoard(p); };
+    art.pictures.push_back({QStringLiteral("x_mark"), {convoy::kCellSize, convoy::kCellSize}, wordless(convoyX)});
     art.figures = {{QStringLiteral("convoy-board"), 104, [](QPainter& p, const QRectF& r, const FigureWords&) { drawConvoyBoardFigure(p, r); }},
                    {QStringLiteral("convoy-slants"), 104, [](QPainter& p, const QRectF& r, const FigureWords&) { drawConvoySlantsFigure(p, r); }}};
     // Score strips: X's still to place.

@@ -11,12 +11,12 @@ namespace artgen {
 PuzzleArt countersArt()
 {
     PuzzleArt art;
-    art.board = drawCountersBoard;
+    art.board = [](QPainter& p, const WindowWords&) { drawCountersBoard(p); };
     art.pictures.push_back({QStringLiteral("moves"), {counters::kMovesCaption.width, counters::kMovesCaption.height},
                             movesCaption});
     for (int k = 0; k < counters::kPoints; ++k)
         art.pictures.push_back({QStringLiteral("counter_%1").arg(k), {counters::kPointSize, counters::kPointSize},
-                                [k](qreal scale) { return counter(k, scale); }});
+                                wordless([k](qreal scale) { return counter(k, scale); })});
     const auto figure = [](CountersFigure kind) {
         return [kind](QPainter& p, const QRectF& r, const FigureWords&) { drawCountersFigure(p, r, kind); };
     };

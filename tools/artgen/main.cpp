@@ -5,7 +5,9 @@
 //          [--allow-missing-pages]
 //
 // The pages of every other language come from a folder of the page folder named after
-// it (de/1/1.txt) and go to the same folder of the program folder (de/1/1.gif).
+// it (de/1/1.txt) and go to the same folder of the program folder (de/1/1.gif). Its
+// window pictures, drawn with the words of its de/window_words.txt, go there as the
+// rectangles where they differ from the English ones (de/art/background_1+18+60.png).
 //
 // Every picture is drawn twice from the same source: at its own size and at twice its
 // size for high-density screens. The second copy carries Qt's "@2x" mark before the
@@ -14,6 +16,7 @@
 #include "gif_writer.h"
 #include "ico_writer.h"
 #include "pages.h"
+#include "patches.h"
 #include "pictures.h"
 #include "puzzle_art.h"
 #include "sound.h"
@@ -33,7 +36,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <cstdio>
+#include <array>
 #include <functional>
+#include <map>
 
 using namespace artgen;
 
@@ -194,7 +199,7 @@ int main(int argc, char** argv)
     struct Picture {
         QString name;
         QSize size;
-        std::function<QImage(qreal)> draw;
+        std::function<QImage(qreal, const WindowWords&)> draw;
         bool opaque = false; // stored as plain pixels: see emitPicture
     };
     const QString owl = cli.value(svgOpt) + QStringLiteral("/owl.svg");
@@ -204,20 +209,20 @@ int main(int argc, char** argv)
     const QSize arrowSize = size(frame::kArrowLeft);
     const QSize dialogSize = size(frame::kResultDialog);
     std::vector<Picture> pictures = {
-        {QStringLiteral("splash"), size(frame::kSplash), [&](qreal scale) { return splash(scale); }},
-        {QStringLiteral("arrow_left_lit"), arrowSize, [&](qreal scale) { return arrow(false, true, scale); }},
-        {QStringLiteral("arrow_left_unlit"), arrowSize, [&](qreal scale) { return arrow(false, false, scale); }},
-        {QStringLiteral("arrow_right_lit"), arrowSize, [&](qreal scale) { return arrow(true, true, scale); }},
-        {QStringLiteral("hand_cursor"), {frame::kHandSide, frame::kHandSide}, [&](qreal scale) { return handCursor(scale); }},
-        {QStringLiteral("welldone"), dialogSize, [&](qreal scale) { return resultPicture(true, scale); }},
-        {QStringLiteral("notbad"), dialogSize, [&](qreal scale) { return resultPicture(false, scale); }},
-        {QStringLiteral("logo"), size(frame::kLogo), [&](qreal scale) { return logo(scale); }},
-        {QStringLiteral("badge"), size(frame::kBadge), [&](qreal scale) { return badge(owl, scale); }},
-        {QStringLiteral("window_icon"), {64, 64}, [&](qreal scale) { return emblemIcon(64, scale); }},
+        {QStringLiteral("splash"), size(frame::kSplash), [&](qreal scale, const WindowWords& words) { return splash(scale, words); }},
+        {QStringLiteral("arrow_left_lit"), arrowSize, wordless([&](qreal scale) { return arrow(false, true, scale); })},
+        {QStringLiteral("arrow_left_unlit"), arrowSize, wordless([&](qreal scale) { return arrow(false, false, scale); })},
+        {QStringLiteral("arrow_right_lit"), arrowSize, wordless([&](qreal scale) { return arrow(true, true, scale); })},
+        {QStringLiteral("hand_cursor"), {frame::kHandSide, frame::kHandSide}, wordless([&](qreal scale) { return handCursor(scale); })},
+        {QStringLiteral("welldone"), dialogSize, [&](qreal scale, const WindowWords& words) { return resultPicture(true, scale, words); }},
+        {QStringLiteral("notbad"), dialogSize, [&](qreal scale, const WindowWords& words) { return resultPicture(false, scale, words); }},
+        {QStringLiteral("logo"), size(frame::kLogo), wordless([&](qreal scale) { return logo(scale); })},
+        {QStringLiteral("badge"), size(frame::kBadge), wordless([&](qreal scale) { return badge(owl, scale); })},
+        {QStringLiteral("window_icon"), {64, 64}, wordless([&](qreal scale) { return emblemIcon(64, scale); })},
     };
     // Every registered puzzle's background and the pictures its registration names.
     for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n) {
-        pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n](qreal scale) { return background(n, scale); }, true});
+        pictures.push_back({QStringLiteral("background_%1").arg(n), size(frame::kFace), [&, n](qreal scale, const WindowWords& words) { return background(n, scale, words); }, true});
         QStringList drawn;
         for (const ArtPicture& pic : puzzleArt(n).pictures) {
             pictures.push_back({pic.name, pic.size, pic.draw});
@@ -232,12 +237,76 @@ int main(int argc, char** argv)
                      .arg(QString::fromLatin1(puzzle_table::puzzle(n).folder), drawn.join(QLatin1Char(' ')),
                           registered.join(QLatin1Char(' '))));
     }
-    for (const Picture& pic : pictures)
-        for (const qreal scale : kScales)
-            emitPicture(res + QLatin1Char('/') + pic.name + suffix(scale, pic.opaque ? ".ppm" : ".png"), pic.draw(scale), pic.size, scale);
+    // Every language's window words: English, then each language's folder of the page
+    // folder (de/window_words.txt). A word a language does not give stays English.
+    const QString game = cli.value(gameOpt);
+    const QString pagesDir = cli.value(pagesOpt);
+    const QRegularExpression languageName(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    std::vector<WindowWords> languages(1);
+    for (const QString& language : QDir(pagesDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!languageName.match(language).hasMatch())
+            continue;
+        WindowWords& words = languages.emplace_back();
+        words.setLanguage(language);
+        if (!words.read(QStringLiteral("%1/%2/window_words.txt").arg(pagesDir, language), &error))
+            fail(error);
+    }
+    // Words drawn for the first time in the process come out a shade different from the
+    // same words drawn later (the font engine's first outlines), and a glyph first drawn
+    // in one picture changes a few pixels of the next: every picture is drawn once in
+    // every language first, so that the pictures kept differ only where their words do.
+    for (WindowWords& words : languages)
+        for (const Picture& pic : pictures) {
+            if (!words.language().isEmpty() && !words.translatesAny())
+                break; // drawn as English
+            words.setPicture(pic.name);
+            for (const qreal scale : kScales)
+                pic.draw(scale, words);
+        }
+    std::map<QString, std::array<QImage, 2>> englishImages;
+    for (const Picture& pic : pictures) {
+        languages.front().setPicture(pic.name);
+        for (std::size_t i = 0; i < std::size(kScales); ++i) {
+            const QImage image = pic.draw(kScales[i], languages.front());
+            emitPicture(res + QLatin1Char('/') + pic.name + suffix(kScales[i], pic.opaque ? ".ppm" : ".png"), image, pic.size, kScales[i]);
+            englishImages[pic.name][i] = image;
+        }
+    }
+
+    // Every other language's pictures: only the rectangles where its words make them
+    // differ from the English ones, with their places in their names, in <language>/art/
+    // beside the program. A language without window words has none: its pictures are
+    // the English ones. Patches the language's words no longer make are removed.
+    for (WindowWords& words : languages) {
+        if (words.language().isEmpty())
+            continue;
+        const QString folder = QStringLiteral("%1/%2/art").arg(game, words.language());
+        QStringList patches;
+        for (const Picture& pic : pictures) {
+            if (!words.translatesAny())
+                break;
+            words.setPicture(pic.name);
+            std::array<QImage, 2> images;
+            for (std::size_t i = 0; i < std::size(kScales); ++i)
+                images[i] = pic.draw(kScales[i], words);
+            const std::array<QImage, 2>& base = englishImages[pic.name];
+            for (const QRect& area : changedAreas(base[0], images[0], base[1], images[1]))
+                for (std::size_t i = 0; i < std::size(kScales); ++i) {
+                    const QString name = patchName(pic.name, area.topLeft()) + suffix(kScales[i], ".png");
+                    const QRect device(area.topLeft() * kScales[i], area.size() * kScales[i]);
+                    emitPicture(folder + QLatin1Char('/') + name, images[i].copy(device), area.size(), kScales[i]);
+                    patches << name;
+                }
+        }
+        for (const QString& stale : QDir(folder).entryList(QDir::Files))
+            if (!patches.contains(stale))
+                QFile::remove(folder + QLatin1Char('/') + stale);
+    }
+    for (const WindowWords& words : languages)
+        for (const QString& misfit : words.misfits())
+            fail(misfit);
 
     // Files beside the program.
-    const QString game = cli.value(gameOpt);
     const QString sound = game + QStringLiteral("/SOUND");
     QDir().mkpath(sound);
     {
@@ -276,10 +345,8 @@ int main(int argc, char** argv)
     // Instruction pages from their texts: English in the page folder itself, every other
     // language in a folder of its own there (de/1/1.txt), drawn into the same folder of
     // the program folder (de/1/1.gif). A page a language lacks is shown in English.
-    const QString pagesDir = cli.value(pagesOpt);
     const QSize pageSize(frame::kPanel.width, frame::kPanel.height);
     int missing = 0;
-    const QRegularExpression languageName(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
     const auto drawPages = [&](const QString& language) {
         const QString from = language.isEmpty() ? pagesDir : pagesDir + QLatin1Char('/') + language;
         const QString to = language.isEmpty() ? game : game + QLatin1Char('/') + language;

@@ -1,4 +1,5 @@
 #include "pages.h"
+#include "window_words.h"
 
 #include "common.h"
 #include "puzzle_art.h"
@@ -163,33 +164,22 @@ qreal layoutText(QPainter* p, const QString& text, const TextStyle& s, qreal x, 
 
 bool readPageWords(const QString& path, PageWords* words, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true; // a language without its own words uses the English ones
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype at = line.indexOf(QLatin1Char('='));
-        const QString key = line.left(at).trimmed();
-        const QString value = line.mid(at + 1).trimmed();
-        QString* target = key == PageWords().footer ? &words->footer
-            : key == PageWords().answerCaption      ? &words->answerCaption
-            : key == QLatin1String("quotes")         ? &words->quotes
-                                                     : &words->figureWords[key];
-        const bool valid = at > 0 && !value.isEmpty()
-            && (target != &words->quotes || value.size() == 4)
-            && (target != &words->footer || (value.contains(QLatin1String("%1")) && value.contains(QLatin1String("%2"))));
-        if (!valid) {
-            *error = QStringLiteral("%1: line %2: expected \"<English words> = <translation>\" (the footer's with both numbers, a figure's word) or \"quotes = <four marks>\"")
-                         .arg(path)
-                         .arg(i + 1);
-            return false;
-        }
-        *target = value;
-    }
-    return true;
+    // A language without its own words uses the English ones.
+    return readWordLines(
+        path,
+        [words](const QString& key, const QString& value) {
+            QString* target = key == PageWords().footer ? &words->footer
+                : key == PageWords().answerCaption      ? &words->answerCaption
+                : key == QLatin1String("quotes")         ? &words->quotes
+                                                         : &words->figureWords[key];
+            if ((target == &words->quotes && value.size() != 4)
+                || (target == &words->footer && !(value.contains(QLatin1String("%1")) && value.contains(QLatin1String("%2")))))
+                return false;
+            *target = value;
+            return true;
+        },
+        QStringLiteral("\"<English words> = <translation>\" (the footer's with both numbers, a figure's word) or \"quotes = <four marks>\""),
+        error);
 }
 
 QStringList figureNames()

@@ -30,6 +30,12 @@ QFont fitted(Face face, qreal px, bool bold, bool italic, const QString& text, q
     return f;
 }
 
+// The width the word before the difficulty dots may take, leftwards from them.
+constexpr qreal kDifficultyRoom = 150;
+
+// The width a centred line of the splash may take.
+constexpr qreal kSplashLineRoom = 452;
+
 void parchmentGround(QPainter& p, const QRectF& r)
 {
     QRadialGradient g(r.center() + QPointF(-r.width() * 0.12, -r.height() * 0.15),
@@ -48,7 +54,7 @@ QString puzzleName(int puzzle)
     return QString::fromUtf8(puzzle_table::puzzle(puzzle).frame->puzzleName).replace(QLatin1Char('\''), QChar(0x2019));
 }
 
-QImage splash(qreal scale)
+QImage splash(qreal scale, const WindowWords& words)
 {
     const QSize size(frame::kSplash.width, frame::kSplash.height);
     QImage img = makeCanvas(size, scale);
@@ -75,17 +81,21 @@ QImage splash(qreal scale)
 
     drawOrnamentRule(p, 110, 398, 111, ink::bronze);
 
-    drawTextCentred(p, 254, 134, QStringLiteral("Five puzzles of logic and patience"),
-                    font(Face::Serif, 14, false, true), ink::red);
+    const QString tagline = QStringLiteral("Five puzzles of logic and patience");
+    const QFont taglineFont = font(Face::Serif, 14, false, true);
+    words.fits(tagline, textWidth(taglineFont, words(tagline)), kSplashLineRoom);
+    drawTextCentred(p, 254, 134, words(tagline), taglineFont, ink::red);
 
     QStringList puzzles;
     for (int n = 1; n <= puzzle_table::kPuzzleCount; ++n)
         puzzles << puzzleName(n);
     const QString names = puzzles.join(QString::fromUtf8(" \u00b7 "));
-    drawTextCentred(p, 254, 156, names, fitted(Face::Sans, 12.5, false, false, names, 452), ink::text);
+    drawTextCentred(p, 254, 156, names, fitted(Face::Sans, 12.5, false, false, names, kSplashLineRoom), ink::text);
 
-    const QString maker = QStringLiteral("A Dravik Games production");
+    // The maker between two short rules, which keep clear of the frame.
+    const QString maker = words(QStringLiteral("A Dravik Games production"));
     QFont makerFont = font(Face::Serif, 11.5, false, true);
+    words.fits(QStringLiteral("A Dravik Games production"), textWidth(makerFont, maker), 2 * (254 - 46 - 20));
     drawTextCentred(p, 254, 187, maker, makerFont, ink::bronzeDark);
     const qreal half = textWidth(makerFont, maker) / 2;
     p.setPen(QPen(ink::bronze, 0.8));
@@ -184,7 +194,7 @@ QImage handCursor(qreal scale)
     return img;
 }
 
-QImage resultPicture(bool wellDone, qreal scale)
+QImage resultPicture(bool wellDone, qreal scale, const WindowWords& words)
 {
     // The heading across the top of a white field in a grey frame; the rest of the field
     // stays white for the dialog's message and OK button.
@@ -210,12 +220,16 @@ QImage resultPicture(bool wellDone, qreal scale)
     p.setPen(QPen(ink::frameDark, 1));
     p.drawRect(field.adjusted(-0.5, -0.5, 0.5, 0.5));
 
-    const QString heading = wellDone ? QStringLiteral("WELL DONE!") : QStringLiteral("NOT BAD...");
+    const QString key = wellDone ? QStringLiteral("WELL DONE!") : QStringLiteral("NOT BAD...");
+    const QString heading = words(key);
+    // A longer heading is set smaller, down to a size that still reads as the heading.
+    constexpr qreal kRoom = 330, kSmallest = 24;
     QFont f = font(Face::Serif, 42, true);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    while (textWidth(f, heading) > 330) {
+    while (textWidth(f, heading) > kRoom && f.pointSizeF() > kSmallest * 72.0 / 96.0) {
         f.setPointSizeF(f.pointSizeF() - 0.5);
     }
+    words.fits(key, textWidth(f, heading), kRoom);
     // Centred by its ink: the trailing "!" and "..." are narrower than their advance.
     QPainterPath outline;
     outline.addText(0, 0, f, heading);
@@ -225,7 +239,7 @@ QImage resultPicture(bool wellDone, qreal scale)
     return img;
 }
 
-QImage background(int puzzle, qreal scale)
+QImage background(int puzzle, qreal scale, const WindowWords& words)
 {
     const QSize size(frame::kFace.width, frame::kFace.height);
     QImage img = makeCanvas(size, scale);
@@ -238,7 +252,7 @@ QImage background(int puzzle, qreal scale)
     p.drawRect(all.adjusted(4.5, 4.5, -4.5, -4.5));
 
     // Board art first, so the left column and the rating always sit on top.
-    puzzleArt(puzzle).board(p);
+    puzzleArt(puzzle).board(p, words);
 
     // Name and number.
     const QString name = puzzleName(puzzle);
@@ -247,7 +261,10 @@ QImage background(int puzzle, qreal scale)
     drawTextAt(p, 17, 51, name, nameFont, ink::slate);
     QFont numFont = font(Face::Sans, 11.5, true);
     numFont.setLetterSpacing(QFont::AbsoluteSpacing, 2.2);
-    drawTextAt(p, 18, 74, QStringLiteral("PUZZLE %1 OF %2").arg(puzzle).arg(puzzle_table::kPuzzleCount), numFont, ink::bronzeDark);
+    // Above the rule, within its length.
+    const QString number = words(QStringLiteral("PUZZLE %1 OF %2")).arg(puzzle).arg(puzzle_table::kPuzzleCount);
+    words.fits(QStringLiteral("PUZZLE %1 OF %2"), textWidth(numFont, number), 267 - 18);
+    drawTextAt(p, 18, 74, number, numFont, ink::bronzeDark);
     drawOrnamentRule(p, 17, 267, 89, ink::bronze);
 
     // Instruction panel: shadow and frame just outside 17,105 250x310; pages cover the inside.
@@ -266,7 +283,8 @@ QImage background(int puzzle, qreal scale)
     const qreal firstDot = lastDot - 4 * dotStep;
     const qreal baseline = 461;
     const QFont wordFont = font(Face::Serif, 13, false, true);
-    const QString word = QStringLiteral("Difficulty");
+    const QString word = words(QStringLiteral("Difficulty"));
+    words.fits(QStringLiteral("Difficulty"), textWidth(wordFont, word), kDifficultyRoom);
     drawTextAt(p, firstDot - dotR - 9 - textWidth(wordFont, word), baseline, word, wordFont, ink::muted);
     for (int i = 0; i < 5; ++i) {
         const QPointF c(firstDot + i * dotStep, baseline - 4.5);
@@ -296,15 +314,17 @@ QImage counter(int k, qreal scale)
     return img;
 }
 
-QImage movesCaption(qreal scale)
+QImage movesCaption(qreal scale, const WindowWords& words)
 {
     QImage img = makeCanvas(QSize(counters::kMovesCaption.width, counters::kMovesCaption.height), scale);
     QPainter p;
     beginPainter(p, img);
-    const QString text = QStringLiteral("MOVES:");
+    const QString text = words(QStringLiteral("MOVES:"));
+    constexpr qreal kRoom = 52, kSmallest = 10;
     QFont f = font(Face::Serif, 13, true);
-    while (textWidth(f, text) > 52)
+    while (textWidth(f, text) > kRoom && f.pointSizeF() > kSmallest * 72.0 / 96.0)
         f.setPointSizeF(f.pointSizeF() - 0.25);
+    words.fits(QStringLiteral("MOVES:"), textWidth(f, text), kRoom);
     // On the count's baseline: the window sets the count top-aligned in its label, below
     // the label's indent.
     const int countAscent = QFontMetrics(font(Face::Sans, counters::kMoveCountFontPixels)).ascent();

@@ -7,17 +7,26 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include "window_words.h"
 #include <functional>
 #include <vector>
 
 namespace artgen {
 
-// A picture stored with the windows, ":/art/<name>", drawn at any scale.
+// A picture stored with the windows, ":/art/<name>", drawn at any scale in the words'
+// language.
 struct ArtPicture {
     QString name;
     QSize size;
-    std::function<QImage(qreal scale)> draw;
+    std::function<QImage(qreal scale, const WindowWords& words)> draw;
 };
+
+// A picture's drawing that writes no words: the same in every language.
+template <typename Draw>
+auto wordless(Draw draw)
+{
+    return [draw](qreal scale, const WindowWords&) { return draw(scale); };
+}
 
 // A GIF beside the program, in the puzzle's page folder.
 struct ArtFile {
@@ -37,7 +46,7 @@ struct PageFigure {
 };
 
 struct PuzzleArt {
-    std::function<void(QPainter&)> board;  // on its background, under the name and the panel
+    std::function<void(QPainter&, const WindowWords&)> board; // on its background, under the name and the panel
     std::vector<ArtPicture> pictures;      // exactly the ART of its registration
     std::vector<PageFigure> figures;
     std::vector<ArtFile> files;

@@ -7,7 +7,7 @@ namespace artgen {
 PuzzleArt racewayArt()
 {
     PuzzleArt art;
-    art.board = drawRacewayScene;
+    art.board = [](QPainter& p, const WindowWords&) { drawRacewayScene(p); };
     return art;
 }
 
