@@ -252,6 +252,37 @@ o Nueva partida empieza de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Page %1 could not be loaded.</source>
@@ -331,6 +362,28 @@ o Nueva partida empieza de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copiar la dirección del &amp;enlace</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>RacewayWindow</name>
     <message>
         <source>Send</source>
@@ -370,6 +423,15 @@ o Nueva partida empieza de nuevo.</translation>
     <message>
         <source>The heading NOT BAD... in large red capitals</source>
         <translation>El título NO ESTÁ MAL... en grandes mayúsculas rojas</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>The game cannot read its files: the name of its folder is not valid UTF-8 text.
+Move the game to a folder with a plain name and start it again.</source>
+        <translation>El juego no puede leer sus archivos: el nombre de su carpeta no es un texto UTF-8 válido.
+Mueve el juego a una carpeta con un nombre sencillo y vuelve a iniciarlo.</translation>
     </message>
 </context>
 <context>

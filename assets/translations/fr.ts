@@ -252,6 +252,37 @@ ou Nouvelle partie recommence.</translation>
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Page %1 could not be loaded.</source>
@@ -331,6 +362,28 @@ ou Nouvelle partie recommence.</translation>
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copier l’adresse du &amp;lien</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>RacewayWindow</name>
     <message>
         <source>Send</source>
@@ -370,6 +423,15 @@ ou Nouvelle partie recommence.</translation>
     <message>
         <source>The heading NOT BAD... in large red capitals</source>
         <translation>Le titre PAS MAL… en grandes capitales rouges</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>The game cannot read its files: the name of its folder is not valid UTF-8 text.
+Move the game to a folder with a plain name and start it again.</source>
+        <translation>Le jeu ne peut pas lire ses fichiers : le nom de son dossier n’est pas un texte UTF-8 valide.
+Déplacez le jeu dans un dossier au nom simple et relancez-le.</translation>
     </message>
 </context>
 <context>

@@ -246,10 +246,23 @@ void drawBishopsBoard(QPainter& p, const WindowWords& words)
     p.setPen(QPen(ink::bronze, 0.8));
     p.drawRoundedRect(plate.adjusted(3.5, 3.5, -3.5, -3.5), 3, 3);
     QFont caption = font(Face::Sans, 9.5, true);
-    caption.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
-    // Within the ornament's rule under it.
+    // Within the ornament's rule under it: a longer word in another language gives up
+    // letter spacing first, then takes the condensed face, then a little of its size.
     const QString moves = QStringLiteral("MOVES");
-    words.fits(moves, textWidth(caption, words(moves)), plate.width() - 18);
+    const qreal room = plate.width() - 18;
+    qreal spacing = 1.6;
+    caption.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    while (textWidth(caption, words(moves)) > room && spacing > 0.4) {
+        spacing -= 0.2;
+        caption.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    if (textWidth(caption, words(moves)) > room) {
+        caption = font(Face::SansCondensed, 9.5, true);
+        caption.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    while (textWidth(caption, words(moves)) > room && caption.pointSizeF() > 8.5)
+        caption.setPointSizeF(caption.pointSizeF() - 0.25);
+    words.fits(moves, textWidth(caption, words(moves)), room);
     drawTextCentred(p, cx + 0.8, bishops::kMoveCount.top - 12, words(moves), caption, ink::bronzeDark);
     drawOrnamentRule(p, plate.left() + 9, plate.right() - 9, bishops::kMoveCount.top - 5.5, ink::bronze);
     p.restore();

@@ -88,6 +88,9 @@ QFont font(Face face, qreal px, bool bold, bool italic)
     f.setPointSizeF(px * 72.0 / 96.0);
     f.setBold(bold);
     f.setItalic(italic);
+    // The condensed files name the same family as the others: their width picks them.
+    if (face == Face::SerifCondensed || face == Face::SansCondensed)
+        f.setStretch(QFont::SemiCondensed);
     f.setHintingPreference(QFont::PreferVerticalHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;

@@ -321,9 +321,16 @@ QImage movesCaption(qreal scale, const WindowWords& words)
     beginPainter(p, img);
     const QString text = words(QStringLiteral("MOVES:"));
     constexpr qreal kRoom = 52, kSmallest = 10;
-    QFont f = font(Face::Serif, 13, true);
-    while (textWidth(f, text) > kRoom && f.pointSizeF() > kSmallest * 72.0 / 96.0)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
+    // A longer word in another language shrinks, and takes the condensed face where even
+    // the smallest size is too wide.
+    QFont f;
+    for (const Face face : {Face::Serif, Face::SerifCondensed}) {
+        f = font(face, 13, true);
+        while (textWidth(f, text) > kRoom && f.pointSizeF() > kSmallest * 72.0 / 96.0)
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        if (textWidth(f, text) <= kRoom)
+            break;
+    }
     words.fits(QStringLiteral("MOVES:"), textWidth(f, text), kRoom);
     // On the count's baseline: the window sets the count top-aligned in its label, below
     // the label's indent.
