@@ -3,7 +3,7 @@
 #   tools/dev.sh play   build and start the game
 #   tools/dev.sh test   build and run every test headless, then again under AddressSanitizer
 #   tools/dev.sh package  build the Debian package with debhelper and check it with lintian
-#                         (build-deb/dravik-puzzles_*.deb)
+#                         (build-deb/dravik-puzzles_*.deb and dravik-puzzles-data_*.deb)
 set -euo pipefail
 
 mode=${1:-play}
