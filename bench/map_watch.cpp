@@ -2,7 +2,7 @@
  * mapped on the X display, measured from before the fork. The program is left running.
  *
  *   map_watch TIMEOUT_SECONDS PROGRAM [ARGS...]
- *   prints: map_ms=<ms> pid=<pid> wid=<window> x=<x> y=<y> w=<width> h=<height>
+ *   prints: map_ms=<ms> pid=<pid> wid=<window> x=<x> y=<y> w=<width> h=<height> cpu_ms=<ms>
  *
  * One connection selects the root window's structure events before the program starts,
  * so the map is seen as the server performs it, without polling. Small and
@@ -61,8 +61,15 @@ int main(int argc, char** argv)
                 xcb_get_geometry_reply_t* g =
                     xcb_get_geometry_reply(c, xcb_get_geometry(c, map->window), NULL);
                 if (!map->override_redirect && g && g->width >= 200 && g->height >= 150) {
-                    printf("map_ms=%.3f pid=%d wid=%u x=%d y=%d w=%d h=%d\n", mapped - start, (int)pid,
-                           map->window, g->x, g->y, g->width, g->height);
+                    /* The program's processor time so far, all its threads, ended ones too
+                       (a start-up helper thread may be gone by now); -1 where unreadable. */
+                    double cpu = -1;
+                    clockid_t clock;
+                    struct timespec used;
+                    if (clock_getcpuclockid(pid, &clock) == 0 && clock_gettime(clock, &used) == 0)
+                        cpu = used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+                    printf("map_ms=%.3f pid=%d wid=%u x=%d y=%d w=%d h=%d cpu_ms=%.3f\n", mapped - start,
+                           (int)pid, map->window, g->x, g->y, g->width, g->height, cpu);
                     free(g);
                     free(ev);
                     xcb_disconnect(c);

@@ -98,6 +98,15 @@ add("| first window mapped (ms); ratio per run | " + " | ".join(spread(f"start_m
     + " | " + " | ".join(ratio_cell(per_run[n]) for n in programs[1:])
     + " | within 1.15x of the floor, faster than every peer (by the per-run ratio) | within: " + floor_verdict
     + "; faster than " + "; ".join(f"{p}: {v}" for p, v in peer_verdicts.items()) + " |")
+# The same start-ups by the processor time they took: far less at the mercy of what else
+# the machine is doing than the wall time, so it can decide where the wall time cannot.
+cpu_starts = {n: [x for x in samples.get(f"start_cpu_ms.{n}", []) if x > 0] for n in programs}
+if all(len(cpu_starts[n]) == n_runs for n in programs):
+    cpu_per_run = {n: [d / x for d, x in zip(cpu_starts["dravik"], cpu_starts[n])] for n in programs[1:]}
+    add("| processor time until the first window was mapped, all threads (ms); ratio per run | "
+        + " | ".join(spread(f"start_cpu_ms.{n}", "{:.1f}") for n in programs)
+        + " | " + " | ".join(ratio_cell(cpu_per_run[n]) for n in programs[1:])
+        + " | (shown: the work behind the start-up above) | - |")
 
 
 def memory_row(label, key, target, note):

@@ -120,7 +120,7 @@ field() { sed -n "s/.*\b$1=\([0-9.-]*\).*/\1/p" <<<"$2"; }
 start() {  # start NAME: runs the program, sets pid, window and its geometry
   local line
   line=$(build/bench/bench_map_watch 30 "${program[$1]}" 2>>"$log" </dev/null)
-  map_ms=$(field map_ms "$line"); pid=$(field pid "$line"); wid=$(field wid "$line")
+  map_ms=$(field map_ms "$line"); map_cpu_ms=$(field cpu_ms "$line"); pid=$(field pid "$line"); wid=$(field wid "$line")
   win_x=$(field x "$line"); win_y=$(field y "$line"); win_w=$(field w "$line"); win_h=$(field h "$line")
 }
 # The game's steps, sent through the X server and checked there (bench_window_step): a
@@ -172,6 +172,7 @@ for run in $(seq "$runs"); do
   for name in "${order[@]}"; do
     start "$name"
     record "start_ms.$name $map_ms"
+    record "start_cpu_ms.$name $map_cpu_ms"
     record "window_w.$name $win_w"
     record "window_h.$name $win_h"
     sleep 2
