@@ -73,9 +73,7 @@ private slots:
     void cleanup()
     {
         testing::cancelModalWatchers();
-        if (m_window)
-            m_window->unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing::unloadAll();
     }
 
     void windowIsFixedWithMenuBarAndFace_data()
