@@ -15,6 +15,7 @@
 #include "app/program_values.h"
 #include "app/result_dialog.h"
 #include "app/screen_centre.h"
+#include "app/window_background.h"
 #include "assets/dravik_art.h"
 
 #include <QAction>
@@ -31,15 +32,12 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <future>
-#include <system_error>
 
 namespace {
 
 class Face : public QWidget {
 public:
-    // An image, not a pixmap: a pixmap would widen its three bytes a pixel to four.
-    Face(QImage background, QWidget* parent) : QWidget(parent), m_background(std::move(background))
+    Face(int puzzleNumber, QWidget* parent) : QWidget(parent), m_background(puzzleNumber)
     {
         setFixedSize(frame::kFace.width, frame::kFace.height);
     }
@@ -51,35 +49,18 @@ protected:
         QWidget::mousePressEvent(event);
     }
 
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
         if (m_background.isNull())
             painter.fillRect(rect(), QColor(0xF4, 0xEE, 0xDF));
         else
-            painter.drawImage(0, 0, m_background);
+            m_background.paint(painter, event->region());
     }
 
 private:
-    QImage m_background;
+    WindowBackground m_background;
 };
-
-// Starts decoding a window's background, its largest picture, on a second thread, so it
-// is ready by the time the menus are built. Decoded on first use when no thread is to be had.
-std::future<QImage> decodeBackground(int puzzleNumber)
-{
-    // Three bytes a pixel, the picture being opaque: a quarter less memory for as long
-    // as the window lives than the four the decoder gives.
-    auto decode = [name = QStringLiteral("background_%1").arg(puzzleNumber), ratio = dravik::art::screenRatio(),
-                   folder = languageFolder()] {
-        return languageImage(name, ratio, folder).convertToFormat(QImage::Format_RGB888);
-    };
-    try {
-        return std::async(std::launch::async, decode);
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, decode);
-    }
-}
 
 // The verdict in the player's language; English is the rules' own words. A message that
 // names a number is translated as its pattern, the number standing as "%1" ("...but you
@@ -138,10 +119,9 @@ BoardWindow::~BoardWindow()
 
 void BoardWindow::Form_Load()
 {
-    std::future<QImage> background = decodeBackground(m_frame.puzzleNumber);
     // Window: a fixed client area, the menu bar taking its height out of it.
     buildMenus();
-    m_face = new Face(background.get(), this);
+    m_face = new Face(m_frame.puzzleNumber, this);
     setCentralWidget(m_face);
     setFixedSize(frame::kClient.width, frame::kClient.height);
     centreOnScreen(this, QSize(frame::kClient.width, frame::kClient.height));
@@ -279,6 +259,8 @@ void BoardWindow::showPage(int page, PageTurn turn)
         picture.setDevicePixelRatio(ratio);
     }
     img_instruct->resize(picture.deviceIndependentSize().toSize());
+    // An opaque page covers the panel: the background under it need not be painted first.
+    img_instruct->setAttribute(Qt::WA_OpaquePaintEvent, !picture.hasAlphaChannel());
     img_instruct->setPixmap(picture);
     pageShown(turn);
 }

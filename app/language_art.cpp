@@ -13,7 +13,7 @@
 namespace {
 
 // A picture's words take a few rectangles; more is no language's art.
-constexpr int kMostPatches = 32;
+constexpr std::size_t kMostPatches = 32;
 
 // Puts `patch` in place of the pixels under it, row by row: the stored picture stays in
 // its own format, and nothing is blended.
@@ -32,6 +32,38 @@ void paintOver(QImage& picture, const QImage& patch, QPoint at)
 
 } // namespace
 
+std::vector<WordPatch> languagePatches(QStringView name, QSize size, bool twice, const QString& folder)
+{
+    std::vector<WordPatch> patches;
+    if (folder.isEmpty())
+        return patches;
+    const QString art = folder + QStringLiteral("/art/");
+    const QString picture = name.toString();
+    const QRegularExpression patchName(
+        QStringLiteral("^%1\\+(\\d{1,4})\\+(\\d{1,4})\\.png$").arg(QRegularExpression::escape(picture)));
+    const QStringList files =
+        QDir(programPath(art)).entryList(QStringList{picture + QStringLiteral("+*.png")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QRegularExpressionMatch match = patchName.match(file);
+        if (!match.hasMatch() || patches.size() == kMostPatches)
+            continue;
+        const QPoint at(match.captured(1).toInt(), match.captured(2).toInt());
+        const QImage patch = loadProgramImage(art + file);
+        if (patch.isNull() || !QRect(QPoint(0, 0), size).contains(QRect(at, patch.size())))
+            continue;
+        QImage sharp;
+        if (twice) {
+            // The sharp copy of the patch, or the patch enlarged where it is missing: the
+            // words are never left English on a dense screen.
+            sharp = loadProgramImage(art + file.chopped(4) + QStringLiteral("@2x.png"), patch.size() * 2);
+            if (sharp.isNull())
+                sharp = patch.scaled(patch.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        patches.push_back({at, patch, sharp});
+    }
+    return patches;
+}
+
 QImage languageImage(QStringView name, qreal ratio, const QString& folder)
 {
     if (folder.isEmpty())
@@ -40,32 +72,10 @@ QImage languageImage(QStringView name, qreal ratio, const QString& folder)
     QImage twoX = ratio > 1.0 ? dravik::art::read(dravik::art::path2x(name)) : QImage();
     if (oneX.isNull())
         return {};
-    const QString art = folder + QStringLiteral("/art/");
-    const QString picture = name.toString();
-    const QRegularExpression patchName(
-        QStringLiteral("^%1\\+(\\d{1,4})\\+(\\d{1,4})\\.png$").arg(QRegularExpression::escape(picture)));
-    const QStringList files =
-        QDir(programPath(art)).entryList(QStringList{picture + QStringLiteral("+*.png")}, QDir::Files, QDir::Name);
-    int painted = 0;
-    for (const QString& file : files) {
-        const QRegularExpressionMatch match = patchName.match(file);
-        if (!match.hasMatch() || painted == kMostPatches)
-            continue;
-        const QPoint at(match.captured(1).toInt(), match.captured(2).toInt());
-        const QImage patch = loadProgramImage(art + file);
-        if (patch.isNull() || !oneX.rect().contains(QRect(at, patch.size())))
-            continue;
-        paintOver(oneX, patch, at);
-        ++painted;
-        if (twoX.isNull())
-            continue;
-        // The sharp copy of the patch, or the patch enlarged where it is missing: the
-        // words are never left English on a dense screen.
-        const QString sharpFile = file.chopped(4) + QStringLiteral("@2x.png");
-        const QImage sharp = loadProgramImage(art + sharpFile, patch.size() * 2);
-        paintOver(twoX,
-                  sharp.isNull() ? patch.scaled(patch.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : sharp,
-                  at * 2);
+    for (const WordPatch& patch : languagePatches(name, oneX.size(), !twoX.isNull(), folder)) {
+        paintOver(oneX, patch.oneX, patch.at);
+        if (!twoX.isNull())
+            paintOver(twoX, patch.twoX, patch.at * 2);
     }
     return dravik::art::imageForRatio(oneX, twoX, ratio);
 }

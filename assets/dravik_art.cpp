@@ -3,14 +3,26 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
 
 namespace dravik::art {
 namespace {
 
 QString stored(QStringView name, QStringView size)
 {
-    const QString plain = QStringLiteral(":/art/%1%2.ppm").arg(name, size);
-    return QFile::exists(plain) ? plain : QStringLiteral(":/art/%1%2.png").arg(name, size);
+    const QString tiled = QStringLiteral(":/art/%1%2.tiles").arg(name, size);
+    return QFile::exists(tiled) ? tiled : QStringLiteral(":/art/%1%2.png").arg(name, size);
+}
+
+// A resource's bytes; stored unpacked, they are read where they lie, not copied.
+QByteArray resourceBytes(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    return resource.uncompressedData();
 }
 
 } // namespace
@@ -27,12 +39,26 @@ QString path2x(QStringView name)
 
 QByteArray format(const QString& path)
 {
-    return path.endsWith(QLatin1String(".ppm")) ? QByteArrayLiteral("ppm") : QByteArrayLiteral("png");
+    return path.endsWith(QLatin1String(".tiles")) ? QByteArrayLiteral("tiles") : QByteArrayLiteral("png");
 }
 
 QImage read(const QString& path)
 {
+    if (format(path) == "tiles")
+        return TiledPicture(resourceBytes(path)).image();
     return QImageReader(path, format(path)).read();
+}
+
+TiledPicture tiled(QStringView name, int ratio)
+{
+    const QString stored = ratio == 1 ? path(name) : ratio == 2 ? path2x(name) : QString();
+    if (format(stored) != "tiles")
+        return {};
+    TiledPicture picture(resourceBytes(stored));
+    const QSize oneX = picture.size() / ratio;
+    if (picture.isNull() || picture.size() != oneX * ratio)
+        return {};
+    return picture;
 }
 
 qreal screenRatio()

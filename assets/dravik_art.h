@@ -2,8 +2,10 @@
 // The pictures stored with the windows, compiled in as Qt resources by artgen's build step.
 // Each is stored twice: ":/art/<name>.png" at its own size and ":/art/<name>@2x.png" at
 // twice it, drawn from the same source. Opaque pictures (the window backgrounds) are
-// stored as plain pixels instead, ".ppm": packed by the resource compiler they are no
-// larger, and they decode several times faster, which the start of every window feels.
+// stored in tiles instead, ".tiles" (tiled_picture.h): a window paints from them without
+// ever holding the whole picture unpacked.
+#include "tiled_picture.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -12,17 +14,21 @@
 namespace dravik::art {
 
 // Resource path of a picture by name: path(u"splash") is ":/art/splash.png",
-// path(u"background_1") is ":/art/background_1.ppm".
+// path(u"background_1") is ":/art/background_1.tiles".
 QString path(QStringView name);
 
 // Resource path of the double-size copy: path2x(u"splash") is ":/art/splash@2x.png".
 QString path2x(QStringView name);
 
-// The image format of a resource path from its name: "png" or "ppm".
+// The image format of a resource path from its name: "png" or "tiles".
 QByteArray format(const QString& path);
 
 // The stored picture at resource path `path` as it is stored; null when missing.
 QImage read(const QString& path);
+
+// The tiled picture by name as stored for `ratio` 1 or 2 (its double-size copy); null at
+// any other ratio, and for a picture not stored in tiles.
+TiledPicture tiled(QStringView name, int ratio);
 
 // The picture by name, ready for the screens the program runs on: the stored picture at
 // ratio 1, the double-size one at ratio 2, and at any other ratio the double-size one

@@ -20,7 +20,7 @@ rounds=${BENCH_ROUNDS:-100}
 clicks=${BENCH_CLICKS:-3000}
 sound_runs=${BENCH_SOUND_RUNS:-5}
 
-packages=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev libxcb1-dev
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev libzstd-dev libxcb1-dev
           libxcb-xtest0-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth x11-utils dbus strace
           procps python3 pulseaudio pulseaudio-utils sgt-puzzles gnome-taquin)
 bash tools/install-missing.sh "${packages[@]}"

@@ -12,7 +12,7 @@ cd "$here"
 
 packages=(
   g++ make cmake pkg-config
-  qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev
+  qt6-base-dev qt6-svg-dev libsdl2-dev libgif-dev libzstd-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool x11-utils openbox

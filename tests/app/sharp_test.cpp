@@ -95,11 +95,11 @@ private slots:
         QCOMPARE(m_window->img_instruct->pixmap().devicePixelRatio(), 2.0);
 
         // The title and number at the top left: nothing covers the background there.
-        const QImage background(dravik::art::path2x(QStringLiteral("background_%1").arg(puzzle)));
+        const QImage background = dravik::art::read(dravik::art::path2x(QStringLiteral("background_%1").arg(puzzle)));
         const QRect title(0, 0, 2 * 250, 2 * 90);
         QCOMPARE(part(face, title), part(background, title));
 
-        const QImage small(dravik::art::path(QStringLiteral("background_%1").arg(puzzle)));
+        const QImage small = dravik::art::read(dravik::art::path(QStringLiteral("background_%1").arg(puzzle)));
         const testing::SharpnessReport r = testing::compareSharpness(part(face, title), part(small, QRect(0, 0, 250, 90)));
         QVERIFY2(r.meanDifference < 8 && r.detailRatio > 1.5 && r.blockShare > 0.01, qPrintable(r.text()));
 
@@ -125,9 +125,9 @@ private slots:
         QCOMPARE(shown.size(), QSize(2 * 392, 2 * 257));
         // The heading, above the message and the button.
         const QRect heading(0, 0, 2 * 392, 2 * 85);
-        QCOMPARE(part(shown, heading), part(QImage(dravik::art::path2x(name)), heading));
+        QCOMPARE(part(shown, heading), part(dravik::art::read(dravik::art::path2x(name)), heading));
         const testing::SharpnessReport r =
-            testing::compareSharpness(part(shown, heading), part(QImage(dravik::art::path(name)), QRect(0, 0, 392, 85)));
+            testing::compareSharpness(part(shown, heading), part(dravik::art::read(dravik::art::path(name)), QRect(0, 0, 392, 85)));
         QVERIFY2(r.meanDifference < 8 && r.detailRatio > 1.5 && r.blockShare > 0.01, qPrintable(r.text()));
     }
 

@@ -30,8 +30,7 @@ const QString kGameDir = QStringLiteral(DRAVIK_TEST_GAME_DIR);
 QImage loadResource(const QString& name, int ratio = 1)
 {
     const QString path = ratio == 2 ? dravik::art::path2x(name) : dravik::art::path(name);
-    QImageReader reader(path, dravik::art::format(path));
-    return reader.read().convertToFormat(QImage::Format_ARGB32);
+    return dravik::art::read(path).convertToFormat(QImage::Format_ARGB32);
 }
 
 struct Wav {
@@ -196,12 +195,13 @@ void ArtTest::resourcePictures()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
-    QImageReader reader(path);
-    // Opaque pictures are plain pixels, the rest PNG (with their transparency).
+    // Opaque pictures are stored in tiles, the rest as PNG (with their transparency).
     const bool background = path.contains(QLatin1String("background_"));
-    QCOMPARE(reader.format(), QByteArray(background ? "ppm" : "png"));
-    const QImage img = reader.read();
-    QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(dravik::art::format(path), QByteArray(background ? "tiles" : "png"));
+    if (!background)
+        QCOMPARE(QImageReader(path).format(), QByteArray("png"));
+    const QImage img = dravik::art::read(path);
+    QVERIFY(!img.isNull());
     if (size.isValid())
         QCOMPARE(img.size(), size);
 }

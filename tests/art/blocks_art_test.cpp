@@ -10,7 +10,7 @@ namespace {
 
 QImage picture(const QString& name)
 {
-    return QImage(dravik::art::path(name)).convertToFormat(QImage::Format_ARGB32);
+    return dravik::art::read(dravik::art::path(name)).convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage block(int index)

@@ -13,7 +13,7 @@ namespace {
 
 QImage picture(const QString& name)
 {
-    return QImage(dravik::art::path(name)).convertToFormat(QImage::Format_ARGB32);
+    return dravik::art::read(dravik::art::path(name)).convertToFormat(QImage::Format_ARGB32);
 }
 
 bool isYellow(QRgb px)

@@ -4,9 +4,10 @@
 #   cmake -DSOURCE_DIR=<tree> [-DGENERATED_DIR=<build>/generated] -P layering_test.cmake
 #
 #   app/platform/     app/platform/
-#   app/              app/, assets/dravik_art.h
+#   app/              app/, assets/dravik_art.h, assets/tiled_picture.h
 #   puzzles/<name>/   app/, assets/dravik_art.h, puzzles/<name>/
-#   tools/artgen/     tools/artgen/, and headers of app/ and puzzles/ free of Qt
+#   tools/artgen/     tools/artgen/, assets/tiled_picture.h (the form it writes), and
+#                     headers of app/ and puzzles/ free of Qt
 #   program/          everything
 # Every quoted include names a file of the tree (or one the build writes).
 if(NOT SOURCE_DIR)
@@ -104,7 +105,7 @@ foreach(file IN LISTS files)
         set(allowed TRUE)
       endif()
     elseif(file MATCHES "^app/")
-      if(target MATCHES "^app/" OR target STREQUAL "assets/dravik_art.h")
+      if(target MATCHES "^app/" OR target STREQUAL "assets/dravik_art.h" OR target STREQUAL "assets/tiled_picture.h")
         set(allowed TRUE)
       endif()
     elseif(file MATCHES "^puzzles/([^/]+)/")
@@ -114,7 +115,7 @@ foreach(file IN LISTS files)
         set(allowed TRUE)
       endif()
     elseif(file MATCHES "^tools/artgen/")
-      if(target MATCHES "^tools/artgen/")
+      if(target MATCHES "^tools/artgen/" OR target STREQUAL "assets/tiled_picture.h")
         set(allowed TRUE)
       elseif(target MATCHES "^(app|puzzles)/.*\\.h$")
         qt_free(allowed "${target}")

@@ -13,6 +13,7 @@
 // size for high-density screens. The second copy carries Qt's "@2x" mark before the
 // extension (splash@2x.png, 3/1@2x.gif), so the file names the windows use never change.
 #include "common.h"
+#include "assets/tiled_picture.h"
 #include "gif_writer.h"
 #include "ico_writer.h"
 #include "pages.h"
@@ -107,25 +108,35 @@ bool isOpaque(const QImage& image)
     return true;
 }
 
-// A window picture: PNG, or for an opaque one plain pixels (PPM), which the resource
-// compiler packs as small and which decode several times faster than PNG's deflate.
+// Tiles of 32 logical pixels: a move repaints a piece or two, a few tiles of 3 KB each
+// (12 KB at double size), and each packs well enough on its own.
+constexpr int kTileSide = 32;
+
+// A window picture: PNG, or for an opaque one tiles (tiled_picture.h), which a window
+// paints from without unpacking the whole picture.
 void emitPicture(const QString& path, const QImage& image, QSize logical, qreal scale)
 {
-    const bool plainPixels = path.endsWith(QLatin1String(".ppm"));
-    const char* format = plainPixels ? "ppm" : "png";
+    const bool tiled = path.endsWith(QLatin1String(".tiles"));
+    const char* format = tiled ? "tiles" : "png";
     QImage plain = image;
     plain.setDevicePixelRatio(1.0);
-    if (plainPixels && !isOpaque(plain)) {
-        fail(QStringLiteral("%1: has transparent pixels, which plain pixels cannot keep").arg(path));
+    if (tiled && !isOpaque(plain)) {
+        fail(QStringLiteral("%1: has transparent pixels, which tiles cannot keep").arg(path));
         return;
     }
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    // Qt's PNG writer takes 0 (stored, no deflate) to 100 (smallest), not zlib's 0 to 9.
-    writer.setCompression(100);
-    if (!writer.write(plain.convertToFormat(plainPixels ? QImage::Format_RGB888 : QImage::Format_ARGB32))) {
+    if (tiled) {
+        bytes = dravik::art::packTiles(plain, qRound(kTileSide * scale));
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        // Qt's PNG writer takes 0 (stored, no deflate) to 100 (smallest), not zlib's 0 to 9.
+        writer.setCompression(100);
+        if (!writer.write(plain.convertToFormat(QImage::Format_ARGB32)))
+            bytes.clear();
+    }
+    if (bytes.isEmpty()) {
         fail(QStringLiteral("%1: %2 encoding failed").arg(path, QString::fromLatin1(format)));
         return;
     }
@@ -268,7 +279,7 @@ int main(int argc, char** argv)
         languages.front().setPicture(pic.name);
         for (std::size_t i = 0; i < std::size(kScales); ++i) {
             const QImage image = pic.draw(kScales[i], languages.front());
-            emitPicture(res + QLatin1Char('/') + pic.name + suffix(kScales[i], pic.opaque ? ".ppm" : ".png"), image, pic.size, kScales[i]);
+            emitPicture(res + QLatin1Char('/') + pic.name + suffix(kScales[i], pic.opaque ? ".tiles" : ".png"), image, pic.size, kScales[i]);
             englishImages[pic.name][i] = image;
         }
     }

@@ -2,6 +2,8 @@
 
 #include "sound.h"
 
+#include "assets/tiled_picture.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -34,14 +36,22 @@ QString verifyPicture(const QString& path, const char* format, QSize size)
     const QByteArray fmt(format);
     const bool magicOk = fmt == "gif" ? bytes.startsWith("GIF89a") || bytes.startsWith("GIF87a")
                        : fmt == "png" ? bytes.startsWith("\x89PNG\r\n\x1a\n")
-                       : fmt == "ppm" ? bytes.startsWith("P6")
+                       : fmt == "tiles" ? bytes.startsWith("DRVTILE1")
                                       : true;
     if (!magicOk)
         return QStringLiteral("%1: not a %2 file").arg(path, QString::fromLatin1(format));
-    QImageReader reader(path, format);
-    const QImage img = reader.read();
+    QImage img;
+    QString why;
+    if (fmt == "tiles") {
+        img = dravik::art::TiledPicture(bytes).image();
+        why = QStringLiteral("a tile does not unpack");
+    } else {
+        QImageReader reader(path, format);
+        img = reader.read();
+        why = reader.errorString();
+    }
     if (img.isNull())
-        return QStringLiteral("%1: does not decode as %2 (%3)").arg(path, QString::fromLatin1(format), reader.errorString());
+        return QStringLiteral("%1: does not decode as %2 (%3)").arg(path, QString::fromLatin1(format), why);
     if (img.size() != size)
         return QStringLiteral("%1: is %2x%3, expected %4x%5")
             .arg(path)

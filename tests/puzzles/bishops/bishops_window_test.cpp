@@ -226,7 +226,7 @@ void BishopsWindowTest::loadShowsStartPosition()
 
 void BishopsWindowTest::picturesMatchTheBoard()
 {
-    const QImage board = QImage(dravik::art::path(u"background_5")).convertToFormat(QImage::Format_ARGB32);
+    const QImage board = dravik::art::read(dravik::art::path(u"background_5")).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(board.size(), QSize(786, 474));
     // Each shade is one tile repeated, so a square looks alike wherever it is; and the two
     // shades differ.
