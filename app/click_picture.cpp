@@ -113,6 +113,13 @@ void ClickPicture::setClickable(bool clickable)
     updateCursor();
 }
 
+void ClickPicture::setPixmap(const QPixmap& pixmap)
+{
+    if (!pixmap.isNull() && pixmap.cacheKey() == QLabel::pixmap().cacheKey())
+        return;
+    QLabel::setPixmap(pixmap);
+}
+
 void ClickPicture::setGroup(Group group)
 {
     m_group = group;

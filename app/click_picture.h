@@ -28,6 +28,10 @@ public:
     void setGroup(Group group);
     Group group() const { return m_group; }
 
+    // QLabel's, but a picture given what it already shows is not repainted: a move sets
+    // every piece of the board, and only the pieces it moved need painting again.
+    void setPixmap(const QPixmap& pixmap);
+
     // Whether the focus mark is drawn: true from the first key a picture handles until
     // the next mouse press.
     static bool focusMarkShown();

@@ -31,8 +31,7 @@ void WindowBackground::paint(QPainter& painter, const QRegion& region) const
         painter.drawImage(0, 0, m_picture);
         return;
     }
-    for (const QRect& area : region)
-        m_tiles.paint(painter, area, m_ratio);
+    m_tiles.paint(painter, region, m_ratio);
     const QRect bounds = region.boundingRect();
     for (const WordPatch& patch : m_patches) {
         const QImage& shown = m_ratio == 2 ? patch.twoX : patch.oneX;

@@ -157,19 +157,32 @@ bool TiledPicture::unpack(int column, int row, QImage& into) const
     return !ZSTD_isError(got) && got == expected;
 }
 
-void TiledPicture::paint(QPainter& painter, const QRect& area, int ratio) const
+void TiledPicture::paint(QPainter& painter, const QRegion& area, int ratio) const
 {
     if (isNull() || ratio < 1)
         return;
-    const QRect device = QRect(area.topLeft() * ratio, area.size() * ratio).intersected(QRect(0, 0, m_width, m_height));
-    if (device.isEmpty())
+    // A move repaints several pieces at once, and the region comes in many thin slices:
+    // every tile they meet is marked, then unpacked once.
+    std::vector<bool> marked(std::size_t(m_columns) * std::size_t(m_rows), false);
+    bool any = false;
+    const QRect whole(0, 0, m_width, m_height);
+    for (const QRect& logical : area) {
+        const QRect device = QRect(logical.topLeft() * ratio, logical.size() * ratio).intersected(whole);
+        if (device.isEmpty())
+            continue;
+        for (int row = device.top() / m_side; row <= device.bottom() / m_side; ++row)
+            for (int column = device.left() / m_side; column <= device.right() / m_side; ++column)
+                marked[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)] = true;
+        any = true;
+    }
+    if (!any)
         return;
     if (!m_unpacker)
         m_unpacker = std::make_unique<Unpacker>();
     QImage& tile = m_unpacker->tile;
-    for (int row = device.top() / m_side; row <= device.bottom() / m_side; ++row)
-        for (int column = device.left() / m_side; column <= device.right() / m_side; ++column) {
-            if (!unpack(column, row, tile))
+    for (int row = 0; row < m_rows; ++row)
+        for (int column = 0; column < m_columns; ++column) {
+            if (!marked[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)] || !unpack(column, row, tile))
                 continue;
             tile.setDevicePixelRatio(ratio);
             const QRect place = tileRect(column, row);

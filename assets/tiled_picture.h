@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <memory>
 #include <vector>
@@ -37,9 +38,10 @@ public:
 
     // Paints the tiles that meet `area`, in logical pixels from the picture's top left, at
     // `ratio` (a whole number) of its pixels to a logical one, with the picture's top left
-    // at the painter's origin. The painter's clip keeps the tiles' overhang off the rest.
-    // A tile that does not unpack is left unpainted.
-    void paint(QPainter& painter, const QRect& area, int ratio) const;
+    // at the painter's origin; each tile once, however many of the area's rectangles it
+    // meets. The painter's clip keeps the tiles' overhang off the rest. A tile that does
+    // not unpack is left unpainted.
+    void paint(QPainter& painter, const QRegion& area, int ratio) const;
 
     // The whole picture; null when a tile does not unpack.
     QImage image() const;

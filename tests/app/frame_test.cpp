@@ -336,6 +336,35 @@ private slots:
         open(3);
         QVERIFY(ClickSound.empty());
     }
+
+    // A move sets every piece of a board; only the pieces whose picture changed repaint.
+    void pieceGivenItsOwnPictureIsNotRepainted()
+    {
+        QPixmap red(20, 20);
+        red.fill(Qt::red);
+        QPixmap blue(20, 20);
+        blue.fill(Qt::blue);
+        ClickPicture piece;
+        piece.setPixmap(red);
+        piece.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&piece));
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        piece.installEventFilter(&paints);
+        const QPixmap sameRed = red;
+        piece.setPixmap(sameRed);
+        QTest::qWait(50);
+        QCOMPARE(paints.count, 0);
+        piece.setPixmap(blue);
+        QTRY_VERIFY(paints.count > 0);
+        QCOMPARE(piece.pixmap().cacheKey(), blue.cacheKey());
+    }
 };
 
 QTEST_MAIN(FrameTest)

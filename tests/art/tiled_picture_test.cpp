@@ -25,13 +25,13 @@ constexpr QRgb kUnpainted = qRgb(1, 2, 3);
 
 // `picture` painted where `area` asks, at `ratio`, onto a canvas of the picture's logical
 // size clipped to that area, as a widget's repaint is.
-QImage painted(const TiledPicture& picture, QRect area, int ratio)
+QImage painted(const TiledPicture& picture, const QRegion& area, int ratio)
 {
     QImage canvas(picture.size(), QImage::Format_RGB32);
     canvas.fill(kUnpainted);
     canvas.setDevicePixelRatio(ratio);
     QPainter painter(&canvas);
-    painter.setClipRect(area);
+    painter.setClipRegion(area);
     picture.paint(painter, area, ratio);
     painter.end();
     canvas.setDevicePixelRatio(1);
@@ -77,26 +77,29 @@ private slots:
     void paintsItsAreaOnly_data()
     {
         QTest::addColumn<int>("ratio");
-        QTest::addColumn<QRect>("area");
-        QTest::newRow("1x, inside one tile") << 1 << QRect(3, 4, 10, 10);
-        QTest::newRow("1x, across tiles and the cut edge") << 1 << QRect(20, 10, 63, 35);
-        QTest::newRow("1x, partly outside") << 1 << QRect(70, 40, 50, 50);
-        QTest::newRow("2x, across tiles") << 2 << QRect(10, 7, 25, 30);
-        QTest::newRow("2x, the whole") << 2 << QRect(0, 0, 42, 23);
+        QTest::addColumn<QRegion>("area");
+        QTest::newRow("1x, inside one tile") << 1 << QRegion(3, 4, 10, 10);
+        QTest::newRow("1x, across tiles and the cut edge") << 1 << QRegion(20, 10, 63, 35);
+        QTest::newRow("1x, partly outside") << 1 << QRegion(70, 40, 50, 50);
+        // Several pieces at once, in slices that share tiles.
+        QTest::newRow("1x, pieces in slices") << 1
+            << QRegion(2, 2, 12, 1) + QRegion(2, 3, 12, 10) + QRegion(40, 30, 9, 9) + QRegion(60, 3, 20, 2);
+        QTest::newRow("2x, across tiles") << 2 << QRegion(10, 7, 25, 30);
+        QTest::newRow("2x, the whole") << 2 << QRegion(0, 0, 42, 23);
+        QTest::newRow("2x, pieces in slices") << 2 << QRegion(1, 1, 6, 1) + QRegion(1, 2, 6, 6) + QRegion(30, 15, 9, 5);
     }
 
     void paintsItsAreaOnly()
     {
         QFETCH(int, ratio);
-        QFETCH(QRect, area);
+        QFETCH(QRegion, area);
         // Stored in its own pixels: 83 x 45 logical at 1x, 42 x 23 at 2x.
         const QImage stored = pattern(ratio == 1 ? QSize(83, 45) : QSize(84, 46));
         const TiledPicture picture(packTiles(stored, 16 * ratio));
         const QImage canvas = painted(picture, area, ratio);
-        const QRect device(area.topLeft() * ratio, area.size() * ratio);
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x) {
-                const bool inside = device.contains(x, y) && stored.rect().contains(x, y);
+                const bool inside = area.contains(QPoint(x / ratio, y / ratio)) && stored.rect().contains(x, y);
                 const QRgb expected = inside ? stored.pixel(x, y) : kUnpainted;
                 if (canvas.pixel(x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));

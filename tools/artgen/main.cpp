@@ -108,9 +108,10 @@ bool isOpaque(const QImage& image)
     return true;
 }
 
-// Tiles of 64 stored pixels at either size (12 KB unpacked): a move's repaint unpacks one to
-// four of them, about 9 us each, and they pack a fifth smaller than tiles of 32 pixels.
-constexpr int kTileSide = 64;
+// Tiles of 32 logical pixels (3 KB unpacked, 12 KB at double size): a move repaints every
+// piece of the board, and small tiles unpack little beyond them, about 3 us each. Tiles of
+// 64 pack a fifth smaller but made a move's repaint twice as slow.
+constexpr int kTileSide = 32;
 
 // A window picture: PNG, or for an opaque one tiles (tiled_picture.h), which a window
 // paints from without unpacking the whole picture.
@@ -126,7 +127,7 @@ void emitPicture(const QString& path, const QImage& image, QSize logical, qreal 
     }
     QByteArray bytes;
     if (tiled) {
-        bytes = dravik::art::packTiles(plain, kTileSide);
+        bytes = dravik::art::packTiles(plain, qRound(kTileSide * scale));
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
