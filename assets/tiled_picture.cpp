@@ -135,26 +135,26 @@ bool TiledPicture::unpack(int column, int row, QImage& into) const
     const QRect place = tileRect(column, row);
     const std::size_t index = std::size_t(row) * std::size_t(m_columns) + std::size_t(column);
     const std::size_t expected = std::size_t(place.width()) * std::size_t(place.height()) * kBytesPerPixel;
-    // Tight rows, so the tile's pixels unpack straight into the image.
     if (into.isNull() || into.width() != place.width() || into.height() != place.height())
         into = QImage(place.width(), place.height(), QImage::Format_RGB888);
-    if (into.isNull() || std::size_t(into.bytesPerLine()) != std::size_t(place.width()) * kBytesPerPixel) {
-        // Rows padded to whole words: unpack beside it and copy row by row.
-        QByteArray rows(qsizetype(expected), Qt::Uninitialized);
-        const std::size_t got = ZSTD_decompressDCtx(m_unpacker->context, rows.data(), expected,
-                                                    m_bytes.constData() + m_offsets[index],
-                                                    m_offsets[index + 1] - m_offsets[index]);
-        if (ZSTD_isError(got) || got != expected || into.isNull())
-            return false;
-        for (int line = 0; line < place.height(); ++line)
-            std::memcpy(into.scanLine(line), rows.constData() + qsizetype(line) * place.width() * kBytesPerPixel,
-                        std::size_t(place.width()) * kBytesPerPixel);
-        return true;
-    }
-    const std::size_t got = ZSTD_decompressDCtx(m_unpacker->context, into.bits(), expected,
-                                                m_bytes.constData() + m_offsets[index],
+    if (into.isNull())
+        return false;
+    // Tight rows unpack straight into the image; rows padded to whole words (a narrow
+    // edge tile) unpack beside it and are copied over.
+    const std::size_t rowBytes = std::size_t(place.width()) * kBytesPerPixel;
+    const bool tight = std::size_t(into.bytesPerLine()) == rowBytes;
+    QByteArray beside;
+    if (!tight)
+        beside.resize(qsizetype(expected));
+    const std::size_t got = ZSTD_decompressDCtx(m_unpacker->context, tight ? into.bits() : reinterpret_cast<uchar*>(beside.data()),
+                                                expected, m_bytes.constData() + m_offsets[index],
                                                 m_offsets[index + 1] - m_offsets[index]);
-    return !ZSTD_isError(got) && got == expected;
+    if (ZSTD_isError(got) || got != expected)
+        return false;
+    if (!tight)
+        for (int line = 0; line < place.height(); ++line)
+            std::memcpy(into.scanLine(line), beside.constData() + qsizetype(line) * qsizetype(rowBytes), rowBytes);
+    return true;
 }
 
 void TiledPicture::paint(QPainter& painter, const QRegion& area, int ratio) const
