@@ -39,7 +39,13 @@ centred() {
   y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
   w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
   h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-  read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  # The window manager frames a window a moment after it is mapped; a loaded machine may
+  # take longer.
+  for _ in $(seq 50); do
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= ' && break
+    sleep 0.1
+  done
+  read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | grep '= ' | sed 's/.*= //; s/,//g')
   if [ -z "${top:-}" ] || [ "$top" -eq 0 ]; then
     echo "FAIL: $name: the window manager did not frame it"
     failed=$((failed + 1))
