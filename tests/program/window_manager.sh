@@ -23,9 +23,15 @@ for _ in $(seq 50); do
   xdotool getmouselocation >/dev/null 2>&1 && break
   sleep 0.1
 done
-openbox >/dev/null 2>&1 &
-pids+=($!)
+# openbox now and then fails to open a display that has only just come up: it is started
+# again until it runs the display.
+wm=
 for _ in $(seq 50); do
+  if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    pids+=("$wm")
+  fi
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
